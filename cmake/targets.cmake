@@ -1,0 +1,30 @@
+# How a folder becomes a library or a program.
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt)
+target_precompile_headers(precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/precompiled.h)
+
+function(gorvex_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp PARENT_SCOPE)
+endfunction()
+
+# gorvex_library(<name> FOLDERS <folder>... [USES <library>...] [PRIVATE <library>...])
+function(gorvex_library name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES;PRIVATE" ${ARGN})
+    gorvex_sources(sources ${ARG_FOLDERS})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# gorvex_program(<name> SOURCES <file>... USES <library>...)
+function(gorvex_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE fmt::fmt ${ARG_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
