@@ -1,0 +1,36 @@
+#include "support/device/test_device.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace gorvex::test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string pattern = fs::temp_directory_path() / "gorvex-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+TestDevice::TestDevice(DeviceOptions given)
+    : options(std::move(given)), listener_([this](LogType type, std::string_view message) {
+          if (type == LogType::Error || type == LogType::Exception) errors_.emplace_back(message);
+      }) {
+    if (options.home.empty()) options.home = folder_.path() / "home";
+    if (!options.utcTicks) options.utcTicks = [this] { return utcTicks; };
+    if (!options.seed) options.seed = 1;
+    Start();
+}
+
+void TestDevice::Restart() {
+    Stop();
+    Start();
+}
+
+}  // namespace gorvex::test
