@@ -25,6 +25,7 @@ TestDevice::TestDevice(DeviceOptions given)
     if (options.home.empty()) options.home = folder_.path() / "home";
     if (!options.utcTicks) options.utcTicks = [this] { return utcTicks; };
     if (!options.seed) options.seed = 1;
+    options.syncFiles = false;
     Start();
 }
 

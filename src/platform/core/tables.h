@@ -1,0 +1,13 @@
+// The data tables that ship with the app. Include <nlohmann/json.hpp> in the source file that reads one.
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace gorvex {
+
+// The parsed file tables/<name>.json of the assets, its keys in file order. Raises when it is missing or malformed.
+nlohmann::ordered_json LoadTable(std::string_view name);
+
+}  // namespace gorvex
