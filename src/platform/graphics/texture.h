@@ -1,0 +1,41 @@
+// A picture that can be drawn. It is decoded and handed to the renderer when first needed, so a run without a
+// window pays for neither. Its pixels never change.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/image.h"
+
+namespace gorvex {
+
+class Texture {
+public:
+    struct Backing;
+
+    static TexturePtr FromFile(const std::filesystem::path& path, float pixelsPerUnit = 2);
+    static TexturePtr FromImage(Image image, float pixelsPerUnit = 1);
+    // Raises as Image::Measure does.
+    static TexturePtr FromEncoded(std::vector<uint8_t> encoded, float pixelsPerUnit = 2, ImageLimits limits = {});
+
+    Texture(std::unique_ptr<Backing> backing, ImageSize pixels, float pixelsPerUnit);
+    ~Texture();
+
+    ImageSize pixels() const { return pixels_; }
+    Vec2 size() const { return Vec2{pixels_.width, pixels_.height} / pixelsPerUnit_; }
+
+    // Gets a large picture ready in the background; once isReady, drawing it stalls no frame.
+    // Without a window it is ready at once.
+    void Preload();
+    bool isReady() const;
+
+    Backing& backing() { return *backing_; }
+
+private:
+    std::unique_ptr<Backing> backing_;
+    ImageSize pixels_;
+    float pixelsPerUnit_;
+};
+
+}  // namespace gorvex

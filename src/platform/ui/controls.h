@@ -1,0 +1,86 @@
+// The widgets that a finger or the keyboard works.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace gorvex {
+
+// On a node with a collider. Its child "Face" sinks while pressed and shows "<face>_pressed" or "<face>_disabled"
+// where the atlas has them, else a darker tint. The face's sprite name may be changed at any time.
+class Button : public Component {
+public:
+    bool interactable() const { return interactable_; }
+    // A button that is not interactable looks so and still swallows touches.
+    void SetInteractable(bool interactable);
+
+    Ref<Sprite> face;
+    Ref<Label> caption;
+    bool clickSound = true;
+    Event<> onClick;
+
+private:
+    bool interactable_ = true;
+};
+
+// A horizontal slider or scroll bar from 0 to 1.
+class Slider : public Component {
+public:
+    float value() const { return value_; }
+    // Raises onChange when the value differs.
+    void SetValue(float value);
+    // The knob's share of the track; 0 keeps the knob's own size.
+    void SetBarSize(float share);
+
+    Ref<Sprite> track;
+    Ref<Sprite> fill;
+    Ref<Sprite> knob;
+    Event<float> onChange;
+    Event<> onRelease;  // at the end of every press, moved or not
+
+private:
+    float value_ = 0;
+};
+
+// A clipped vertical list that follows drags, with momentum, and the wheel. The origin of content is the middle of
+// its top edge, so rows have negative y.
+class ScrollView : public Component {
+public:
+    float offset() const { return offset_; }
+    void SetOffset(float fromTop);
+    void SetContentHeight(float height);
+    // Scrolls just far enough to show a rectangle of the world.
+    void Reveal(const Rect& world);
+
+    Ref<Node> content;
+
+private:
+    float offset_ = 0;
+};
+
+// One line of typed text, with input-method support and paste. Control characters never enter it.
+class TextField : public TextTarget {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    bool hasFocus() const;
+    void Focus();
+
+    void OnText(const std::string& text) override;
+    void OnComposition(const std::string& text) override;
+    void OnKey(Key key) override;
+    Rect caretWorldRect() const override;
+
+    Ref<Label> label;
+    int characterLimit = 0;  // 0 for none
+    Event<> onChange;
+    Event<> onSubmit;  // Enter, or the focus was lost
+
+private:
+    std::string text_;
+};
+
+}  // namespace gorvex
