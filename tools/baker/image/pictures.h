@@ -16,7 +16,7 @@ struct Size {
 // A picture that code draws. The key must cover all that `draw` depends on, its code included (Plan::Code).
 JobRef AddPicture(Plan& plan, const std::string& name, const Key& key, std::function<Image()> draw);
 
-// A picture of an SVG document (svg::Document), which is its own key.
+// A picture of an SVG document (svg::Studio::Document), which is its own key.
 JobRef AddSvgPicture(Plan& plan, const std::string& name, const std::string& document, Size size,
                      double density = pixelsPerUnit);
 
