@@ -1,0 +1,84 @@
+#include "backend/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "platform/core/log.h"
+
+namespace gorvex::backend {
+namespace {
+
+// The game and a server of its own may be started on one home folder.
+constexpr int BUSY_MILLISECONDS = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* number = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
+    const auto text = std::get<std::string_view>(value);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row(sqlite3_column_count(statement));
+    for (int column = 0; std::string & cell : row) {
+        if (const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column))) {
+            cell.assign(text, sqlite3_column_bytes(statement, column));
+        }
+        ++column;
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    Check(result == SQLITE_OK);
+    // Journal files take over these permissions.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
+}
+
+void Database::RunScript(Sql script) {
+    Check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+std::vector<Database::Row> Database::Run(Sql statement, std::initializer_list<Value> values) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), statement.text, -1, &prepared, nullptr) == SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    for (int index = 1; const Value& value : values) Check(Bind(prepared, index++, value) == SQLITE_OK);
+
+    std::vector<Row> rows;
+    int result = sqlite3_step(prepared);
+    for (; result == SQLITE_ROW; result = sqlite3_step(prepared)) rows.push_back(ReadRow(prepared));
+    Check(result == SQLITE_DONE);
+    return rows;
+}
+
+std::vector<std::string> Database::Column(Sql query, std::initializer_list<Value> values) {
+    std::vector<std::string> cells;
+    for (Row& row : Run(query, values)) cells.push_back(std::move(row.front()));
+    return cells;
+}
+
+void Database::Check(bool isGood) const {
+    if (!isGood) throw std::runtime_error(fmt::format("server database: {}", sqlite3_errmsg(connection_.get())));
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!isCommitted_) LogFailure([this] { database_.Run("ROLLBACK"); });
+}
+
+void Transaction::Commit() {
+    database_.Run("COMMIT");
+    isCommitted_ = true;
+}
+
+}  // namespace gorvex::backend

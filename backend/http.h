@@ -1,0 +1,41 @@
+// A request and its answer, free of any socket.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace gorvex::backend {
+
+// Room for the play log of years spent offline.
+inline constexpr size_t MAX_BODY_SIZE = size_t{8} << 20;
+
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    TooLarge = 413,
+    ServerError = 500,
+};
+
+struct Request {
+    std::string method = "GET";
+    std::string path;  // decoded, without the query
+    std::string body;
+    std::string origin;  // scheme, host and port under which the client knows this server
+};
+
+struct Response {
+    Status status = Status::Ok;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string body;
+};
+
+// Its text goes back to the client, so it never quotes the request.
+class MalformedRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace gorvex::backend

@@ -1,0 +1,167 @@
+#include "backend/records.h"
+
+#include <span>
+
+namespace gorvex::backend {
+namespace {
+
+constexpr int64_t KEPT_PLAY_LOG_LINES = 5000;
+constexpr int64_t KEPT_ERROR_REPORTS = 20;
+
+constexpr Sql SCHEMA = R"(
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS users (
+        id TEXT PRIMARY KEY, app_version TEXT, last_seen TEXT, old_id TEXT, device_id TEXT) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS user_values (
+        user TEXT, install INTEGER, key TEXT, value TEXT, PRIMARY KEY (user, install, key)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS pictures (
+        user TEXT, install INTEGER, id TEXT, copies INTEGER, PRIMARY KEY (user, install, id)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, user TEXT, kind TEXT, entry TEXT);
+    CREATE INDEX IF NOT EXISTS logs_by_user ON logs (user, kind);
+    CREATE TABLE IF NOT EXISTS receipts (
+        id INTEGER PRIMARY KEY, user TEXT, result TEXT, product TEXT, receipt TEXT, detail TEXT);
+    CREATE UNIQUE INDEX IF NOT EXISTS receipts_once ON receipts (user, result, product, receipt) WHERE receipt != '';
+    CREATE TABLE IF NOT EXISTS deliveries (user TEXT, kind TEXT, id TEXT, PRIMARY KEY (user, kind, id)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS transfer_codes (
+        id INTEGER PRIMARY KEY, code TEXT UNIQUE, owner TEXT, claimant TEXT, spent INTEGER);
+    CREATE TABLE IF NOT EXISTS ad_results (
+        kind TEXT, network TEXT, result INTEGER, total INTEGER, PRIMARY KEY (kind, network, result)) WITHOUT ROWID;
+    COMMIT;
+)";
+
+int64_t Stored(Install install) {
+    return static_cast<int64_t>(install);
+}
+
+std::optional<TransferCode> FirstCode(const std::vector<Database::Row>& rows) {
+    if (rows.empty()) return std::nullopt;
+    const Database::Row& row = rows.front();
+    return TransferCode{.code = row[0], .owner = row[1], .claimant = row[2], .isSpent = row[3] == "1"};
+}
+
+}  // namespace
+
+Records::Records(const std::filesystem::path& file, bool durable) : database_(file) {
+    if (!durable) database_.RunScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+    database_.RunScript(SCHEMA);
+}
+
+void Records::NoteVisit(std::string_view user, std::string_view appVersion, std::string_view time) {
+    database_.Run(
+        "INSERT INTO users (id, app_version, last_seen) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT DO UPDATE SET app_version = ?2, last_seen = ?3",
+        {user, appVersion, time});
+}
+
+void Records::NoteOtherIds(std::string_view user, std::string_view oldId, std::string_view deviceId) {
+    database_.Run("UPDATE users SET old_id = ?, device_id = ? WHERE id = ?", {oldId, deviceId, user});
+}
+
+std::vector<std::string> Records::UsersOfDevice(std::string_view deviceId) {
+    return database_.Column("SELECT id FROM users WHERE device_id = ? ORDER BY last_seen DESC", {deviceId});
+}
+
+Mirror Records::MirrorOf(std::string_view user, Install install) {
+    const std::initializer_list<Database::Value> owner = {user, Stored(install)};
+    Mirror mirror;
+    for (const auto& row : database_.Run("SELECT key, value FROM user_values WHERE user = ? AND install = ?", owner)) {
+        mirror.values[row[0]] = row[1];
+    }
+    for (const auto& row : database_.Run("SELECT id, copies FROM pictures WHERE user = ? AND install = ?", owner)) {
+        mirror.pictures[row[0]] = std::stoi(row[1]);
+    }
+    return mirror;
+}
+
+void Records::UpdateMirror(std::string_view user, Install install, const Mirror& changes) {
+    for (const auto& [key, value] : changes.values) {
+        database_.Run("REPLACE INTO user_values VALUES (?, ?, ?, ?)", {user, Stored(install), key, value});
+    }
+    for (const auto& [id, copies] : changes.pictures) {
+        database_.Run("REPLACE INTO pictures VALUES (?, ?, ?, ?)", {user, Stored(install), id, copies});
+    }
+}
+
+void Records::ClearMirror(std::string_view user, Install install) {
+    database_.Run("DELETE FROM user_values WHERE user = ? AND install = ?", {user, Stored(install)});
+    database_.Run("DELETE FROM pictures WHERE user = ? AND install = ?", {user, Stored(install)});
+}
+
+void Records::AddPlayLog(std::string_view user, const std::vector<std::string>& lines) {
+    AddLog(user, "play", lines, KEPT_PLAY_LOG_LINES);
+}
+
+void Records::AddErrorReport(std::string_view user, std::string_view report) {
+    AddLog(user, "error", {std::string(report)}, KEPT_ERROR_REPORTS);
+}
+
+std::vector<std::string> Records::PlayLogOf(std::string_view user) {
+    return LogOf(user, "play");
+}
+
+std::vector<std::string> Records::ErrorReportsOf(std::string_view user) {
+    return LogOf(user, "error");
+}
+
+void Records::AddLog(std::string_view user, std::string_view kind, const std::vector<std::string>& entries,
+                     int64_t kept) {
+    if (entries.empty()) return;
+    for (const std::string& entry : std::span(entries).last(std::min<size_t>(entries.size(), kept))) {
+        database_.Run("INSERT INTO logs (user, kind, entry) VALUES (?, ?, ?)", {user, kind, entry});
+    }
+    database_.Run(
+        "DELETE FROM logs WHERE id IN "
+        "(SELECT id FROM logs WHERE user = ? AND kind = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {user, kind, kept});
+}
+
+std::vector<std::string> Records::LogOf(std::string_view user, std::string_view kind) {
+    return database_.Column("SELECT entry FROM logs WHERE user = ? AND kind = ? ORDER BY id", {user, kind});
+}
+
+void Records::AddReceipt(std::string_view user, const Receipt& receipt) {
+    database_.Run("INSERT OR IGNORE INTO receipts (user, result, product, receipt, detail) VALUES (?, ?, ?, ?, ?)",
+                  {user, receipt.resultCode, receipt.productId, receipt.receipt, receipt.detail});
+}
+
+std::vector<Receipt> Records::ReceiptsOf(std::string_view user) {
+    std::vector<Receipt> receipts;
+    for (const auto& row :
+         database_.Run("SELECT result, product, receipt, detail FROM receipts WHERE user = ? ORDER BY id", {user})) {
+        receipts.push_back({.resultCode = row[0], .productId = row[1], .receipt = row[2], .detail = row[3]});
+    }
+    return receipts;
+}
+
+bool Records::MarkDelivered(std::string_view user, std::string_view kind, std::string_view id) {
+    return !database_.Run("INSERT OR IGNORE INTO deliveries VALUES (?, ?, ?) RETURNING id", {user, kind, id}).empty();
+}
+
+std::optional<TransferCode> Records::FindCode(std::string_view code) {
+    return FirstCode(database_.Run("SELECT code, owner, claimant, spent FROM transfer_codes WHERE code = ?", {code}));
+}
+
+std::optional<TransferCode> Records::LatestCodeOf(std::string_view owner) {
+    return FirstCode(database_.Run(
+        "SELECT code, owner, claimant, spent FROM transfer_codes WHERE owner = ? ORDER BY id DESC LIMIT 1", {owner}));
+}
+
+void Records::SaveCode(const TransferCode& code) {
+    database_.Run(
+        "INSERT INTO transfer_codes (code, owner, claimant, spent) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (code) DO UPDATE SET claimant = ?3, spent = ?4",
+        {code.code, code.owner, code.claimant, code.isSpent ? 1 : 0});
+}
+
+void Records::CountAdResult(std::string_view kind, std::string_view network, int resultType) {
+    database_.Run("INSERT INTO ad_results VALUES (?, ?, ?, 1) ON CONFLICT DO UPDATE SET total = total + 1",
+                  {kind, network, resultType});
+}
+
+int Records::AdResultCount(std::string_view kind, std::string_view network, int resultType) {
+    const auto totals = database_.Column("SELECT total FROM ad_results WHERE kind = ? AND network = ? AND result = ?",
+                                         {kind, network, resultType});
+    return totals.empty() ? 0 : std::stoi(totals.front());
+}
+
+}  // namespace gorvex::backend

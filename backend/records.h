@@ -1,0 +1,71 @@
+// What the back end remembers: players and their mirrors, logs, receipts, transfer codes and advert counts.
+#pragma once
+
+#include <optional>
+
+#include "backend/database.h"
+#include "backend/mirror.h"
+
+namespace gorvex::backend {
+
+// A player has a mirror of the app as it is installed now, and one of what earlier installs left to restore.
+enum class Install { Current, Earlier };
+
+struct Receipt {
+    std::string resultCode;
+    std::string productId;
+    std::string receipt;
+    std::string detail;
+};
+
+struct TransferCode {
+    std::string code;
+    std::string owner;
+    std::string claimant;  // the player who entered it; empty while nobody has
+    bool isSpent = false;  // the claimant has confirmed the transfer
+};
+
+class Records {
+public:
+    Records(const std::filesystem::path& file, bool durable);
+
+    Transaction Begin() { return Transaction(database_); }
+
+    void NoteVisit(std::string_view user, std::string_view appVersion, std::string_view time);
+    void NoteOtherIds(std::string_view user, std::string_view oldId, std::string_view deviceId);
+    // The players who reported this device id while they went by another id, the latest first.
+    std::vector<std::string> UsersOfDevice(std::string_view deviceId);
+
+    Mirror MirrorOf(std::string_view user, Install install = Install::Current);
+    void UpdateMirror(std::string_view user, Install install, const Mirror& changes);
+    void ClearMirror(std::string_view user, Install install);
+
+    // Only the newest lines and reports of each player are kept.
+    void AddPlayLog(std::string_view user, const std::vector<std::string>& lines);
+    void AddErrorReport(std::string_view user, std::string_view report);
+    std::vector<std::string> PlayLogOf(std::string_view user);
+    std::vector<std::string> ErrorReportsOf(std::string_view user);
+
+    // A receipt that is sent again is stored once.
+    void AddReceipt(std::string_view user, const Receipt& receipt);
+    std::vector<Receipt> ReceiptsOf(std::string_view user);
+
+    // True only the first time that a gift or message is asked about for this player.
+    bool MarkDelivered(std::string_view user, std::string_view kind, std::string_view id);
+
+    std::optional<TransferCode> FindCode(std::string_view code);
+    std::optional<TransferCode> LatestCodeOf(std::string_view owner);
+    void SaveCode(const TransferCode& code);
+
+    // The kind is "banner", "movie" or "interstitial".
+    void CountAdResult(std::string_view kind, std::string_view network, int resultType);
+    int AdResultCount(std::string_view kind, std::string_view network, int resultType);
+
+private:
+    void AddLog(std::string_view user, std::string_view kind, const std::vector<std::string>& entries, int64_t kept);
+    std::vector<std::string> LogOf(std::string_view user, std::string_view kind);
+
+    Database database_;
+};
+
+}  // namespace gorvex::backend

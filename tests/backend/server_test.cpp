@@ -1,0 +1,109 @@
+#include "backend/server.h"
+
+#include <arpa/inet.h>
+
+#include <httplib.h>
+#include <openssl/pem.h>
+
+#include "backend_fixture.h"
+
+namespace gorvex::backend {
+namespace {
+
+constexpr const char* FORM = "application/x-www-form-urlencoded";
+
+// One file holds the self-signed certificate of 127.0.0.1 and its key.
+void WriteCertificate(const std::filesystem::path& path) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
+    PEM_write_bio_X509(file.get(), certificate.get());
+    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+using Http = BackendTest;
+
+TEST_F(Http, ServesFilesAndNothingBesideThem) {
+    WriteAsset("web/help.html", "help");
+    WriteAsset("web/style.css", "style");
+    WriteAsset("bundles/banner_tea.zip", "tea");
+    WriteAsset("secret.html", "secret");
+    const Server server(options);
+    httplib::Client client(server.url());
+
+    const std::pair<std::string, std::string> served[] = {
+        {"/time", "2026-01-01 03:00:00"},
+        {"/AssetBundles/v300/a_android.zip?ver=1", "set a"},
+        {"/dev/AssetBundles/v300/a_ios.zip?ver=1", "set a"},
+        {"/help/help.html", "help"},
+        {"/help/style.css", "style"},
+        {"/banners/tea.zip", "tea"},
+    };
+    for (const auto& [path, body] : served) EXPECT_EQ(client.Get(path, {{"Range", "bytes=0-,0-"}})->body, body);
+
+    const std::string refused[] = {"/", "/../secret.html", "/help/%2e%2e%2fsecret.html", "/help.html%00.html",
+                                   "/AssetBundles/v300/b_android.zip", "/" + std::string(8000, 'a')};
+    for (const std::string& path : refused) {
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+        EXPECT_EQ(client.Post(path)->status, 404) << path;
+    }
+    EXPECT_EQ(client.Delete("/gorvex.php")->status, 405);
+}
+
+TEST_F(Http, TakesALongLogButNoOversizedBody) {
+    Server server(options);
+    httplib::Client client(server.url());
+    const std::string line(100'000, 'x');
+    const std::string form = FormOf("@APPVER,3.1.0\n@USERID,ann\n@PLAY_LOG,1\n" + line + "\n@EOF");
+    const std::string oversized = form + "&padding=" + std::string(MAX_BODY_SIZE, 'x');
+
+    EXPECT_EQ(client.Post("/gorvex.php", form, FORM)->status, 200);
+    EXPECT_EQ(client.Post("/gorvex.php", oversized, FORM)->status, 413);
+    client.set_compress(true);
+    // The server hangs up in the middle of this one, so the refusal may not reach the client.
+    if (const auto refusal = client.Post("/gorvex.php", oversized, FORM)) EXPECT_EQ(refusal->status, 413);
+    EXPECT_EQ(server.service().Inspect([](Records& records) { return records.PlayLogOf("ann"); }), Lines{line});
+}
+
+TEST_F(Http, HangsUpOnASilentConnectionWhenItStops) {
+    std::optional<Server> server(options);
+    const sockaddr_in address = {
+        .sin_family = AF_INET, .sin_port = htons(server->port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(httplib::Client(server->url()).Get("/time")->status, 200);
+
+    options.port = server->port();
+    EXPECT_THROW(Server{options}, std::runtime_error) << "the port is taken";
+    server.reset();
+    char byte = 0;
+    EXPECT_EQ(read(silent, &byte, 1), 0);
+    close(silent);
+    EXPECT_NO_THROW(Server{options});
+}
+
+TEST_F(Http, LeavesLoopbackOnlyWithACertificate) {
+    options.address = "0.0.0.0";
+    EXPECT_THROW(Server{options}, std::runtime_error);
+    options.certificate = options.key = folder.path() / "server.pem";
+    EXPECT_THROW(Server{options}, std::runtime_error);
+
+    WriteCertificate(options.certificate);
+    const Server server(options);
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.set_ca_cert_path(options.certificate);
+    const auto time = client.Get("/time");
+    ASSERT_TRUE(time) << time.error();
+    EXPECT_EQ(time->body, "2026-01-01 03:00:00");
+}
+
+}  // namespace
+}  // namespace gorvex::backend
