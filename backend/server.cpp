@@ -33,8 +33,8 @@ private:
             return process_request(stream, true, isClosed, nullptr);
         };
         const bool isAnswered =
-            Enter(connection) && httplib::detail::process_client_socket(connection, read_timeout_sec_, 0,
-                                                                        write_timeout_sec_, 0, answer);
+            Enter(connection) &&
+            httplib::detail::process_client_socket(connection, read_timeout_sec_, 0, write_timeout_sec_, 0, answer);
         Leave(connection);
         return isAnswered;
     }

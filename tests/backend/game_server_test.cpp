@@ -189,9 +189,9 @@ TEST_F(GameServer, FollowsTheOperatorsFileWhileItIsSound) {
     Operate(R"({"prices": {"retry": 99}, "switches": {"disable_ad": true, "movie_cap_heart": 3},
                 "messages": [{"text": "always"}, {"id": "m1", "text": "once"}],
                 "heart_event": {"title": "祭", "start": "2026-1-1", "end": "2026-1-2"}})");
-    const auto isInForce = IsSupersetOf({"@SHOP,5", "retry,99", "heart5,120", "@SWITCH,2", "disable_ad,true",
-                                         "movie_cap_heart,3", "always",
-                                         "@HEART_EVENT,祭,2026-01-01 00:00:00,2026-01-02 00:00:00"});
+    const auto isInForce =
+        IsSupersetOf({"@SHOP,5", "retry,99", "heart5,120", "@SWITCH,2", "disable_ad,true", "movie_cap_heart,3",
+                      "always", "@HEART_EVENT,祭,2026-01-01 00:00:00,2026-01-02 00:00:00"});
     EXPECT_THAT(Exchange("ann", BOOT), AllOf(isInForce, Contains("once")));
 
     for (const char* unsound : {"{", "[]", R"({"prices": {"retry": -1}})", R"({"switches": {"a": "1\n@BAN,1"}})",

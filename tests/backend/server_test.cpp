@@ -49,8 +49,12 @@ TEST_F(Http, ServesFilesAndNothingBesideThem) {
     };
     for (const auto& [path, body] : served) EXPECT_EQ(client.Get(path, {{"Range", "bytes=0-,0-"}})->body, body);
 
-    const std::string refused[] = {"/", "/../secret.html", "/help/%2e%2e%2fsecret.html", "/help.html%00.html",
-                                   "/AssetBundles/v300/b_android.zip", "/" + std::string(8000, 'a')};
+    const std::string refused[] = {"/",
+                                   "/../secret.html",
+                                   "/help/%2e%2e%2fsecret.html",
+                                   "/help.html%00.html",
+                                   "/AssetBundles/v300/b_android.zip",
+                                   "/" + std::string(8000, 'a')};
     for (const std::string& path : refused) {
         EXPECT_EQ(client.Get(path)->status, 404) << path;
         EXPECT_EQ(client.Post(path)->status, 404) << path;
