@@ -1,0 +1,166 @@
+#include "platform/graphics/gl_renderer.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/graphics/texture_backing.h"
+
+namespace gorvex {
+namespace {
+
+constexpr int preloadPixelsPerFrame = 512 * 1024;
+// Below this, starting a thread costs more than it saves.
+constexpr int largeTexturePixels = 256 * 256;
+
+GlRenderer* running = nullptr;
+
+void Allocate(Texture::Backing& texture, const Texels& texels) {
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(texels.size()) - 1);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, reductionBias);
+    int level = 0;
+    for (const Image& copy : texels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+}
+
+// Goes on where the last call stopped, for about as many pixels as given.
+void Upload(Texture::Backing& texture, int pixels = std::numeric_limits<int>::max()) {
+    const Texels& texels = texture.Decoded();
+    if (texture.name == 0) Allocate(texture, texels);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    while (pixels > 0 && texture.uploadedCopies < texels.size()) {
+        const Image& copy = texels[texture.uploadedCopies];
+        const int rows = std::clamp(pixels / copy.width, 1, copy.height - texture.uploadedRows);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(texture.uploadedCopies), 0, texture.uploadedRows, copy.width,
+                        rows, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixel(0, texture.uploadedRows));
+        pixels -= rows * copy.width;
+        texture.uploadedRows = (texture.uploadedRows + rows) % copy.height;
+        if (texture.uploadedRows == 0) ++texture.uploadedCopies;
+    }
+    texture.isUploaded = texture.uploadedCopies == texels.size();
+    if (texture.isUploaded) texture.texels.clear();
+}
+
+uint32_t Premultiplied(uint32_t rgba) {
+    const uint32_t alpha = rgba >> 24;
+    const auto channel = [&](int shift) { return ((rgba >> shift & 0xFF) * alpha + 127) / 255 << shift; };
+    return channel(0) | channel(8) | channel(16) | alpha << 24;
+}
+
+// OpenGL counts rows from the bottom.
+void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels, ImageSize surface) {
+    const glm::ivec2 size = pixels.size();
+    set(static_cast<int>(pixels.min.x), surface.height - static_cast<int>(pixels.max.y), size.x, size.y);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glClearColor(0, 0, 0, 1);
+    running = this;
+}
+
+GlRenderer::~GlRenderer() {
+    running = nullptr;
+}
+
+GlRenderer* GlRenderer::current() {
+    return running;
+}
+
+void GlRenderer::Draw(const DrawList& list, const Viewport& viewport, ImageSize surface) {
+    UploadMissing(list);
+    SetVertices(list);
+    SetArea(glViewport, viewport.pixels, surface);
+    glLoadIdentity();
+    glScalef(2 / viewport.viewSize.x, 2 / viewport.viewSize.y, 1);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glEnable(GL_SCISSOR_TEST);
+    for (const DrawList::Batch& batch : list.batches()) {
+        SetArea(glScissor, batch.clip ? viewport.Scissor(*batch.clip) : viewport.pixels, surface);
+        glBlendFunc(GL_ONE, batch.blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        if (batch.texture) {
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, batch.texture->backing().name);
+        } else {
+            glDisable(GL_TEXTURE_2D);
+        }
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, list.indices().data() + batch.firstIndex);
+    }
+}
+
+Image GlRenderer::Render(const DrawList& list, Vec2 viewSize, ImageSize size) {
+    Image image = Image::Blank(size.width, size.height);
+    GLuint framebuffer = 0, colors = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colors);
+    glBindRenderbuffer(GL_RENDERBUFFER, colors);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.width, size.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+
+    Draw(list, {viewSize, {.max = {size.width, size.height}}}, size);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    for (int y = 0; y < size.height / 2; ++y) {
+        std::swap_ranges(image.pixel(0, y), image.pixel(0, y + 1), image.pixel(0, size.height - 1 - y));
+    }
+
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colors);
+    return image;
+}
+
+void GlRenderer::Preload(Texture::Backing& texture) {
+    if (texture.isUploaded || std::ranges::count(preloads_, &texture) > 0) return;
+    texture.DecodeInBackground();
+    preloads_.push_back(&texture);
+}
+
+void GlRenderer::ContinuePreloads() {
+    std::erase_if(preloads_, [](const auto* texture) { return texture->isUploaded; });
+    const auto next = std::ranges::find_if(preloads_, [](const auto* texture) { return !texture->isDecoding(); });
+    if (next != preloads_.end()) Upload(**next, preloadPixelsPerFrame);
+}
+
+void GlRenderer::Forget(Texture::Backing& texture) {
+    std::erase(preloads_, &texture);
+    if (texture.name != 0) glDeleteTextures(1, &texture.name);
+}
+
+// A new screen brings several large pictures at once, so they are decoded side by side.
+void GlRenderer::UploadMissing(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const ImageSize size = batch.texture ? batch.texture->pixels() : ImageSize{};
+        if (size.width * size.height >= largeTexturePixels) batch.texture->backing().DecodeInBackground();
+    }
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture && !batch.texture->backing().isUploaded) Upload(batch.texture->backing());
+    }
+}
+
+void GlRenderer::SetVertices(const DrawList& list) {
+    vertices_ = list.vertices();
+    if (vertices_.empty()) return;
+    for (Vertex& vertex : vertices_) vertex.rgba = Premultiplied(vertex.rgba);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices_.front().position);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices_.front().rgba);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices_.front().uv);
+}
+
+}  // namespace gorvex

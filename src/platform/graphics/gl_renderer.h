@@ -1,0 +1,38 @@
+// Draws frames with OpenGL, and keeps the textures there. It lives as long as the window's context.
+#pragma once
+
+#include <vector>
+
+#include "platform/graphics/texture.h"
+#include "platform/graphics/viewport.h"
+
+namespace gorvex {
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // None in a run without a window.
+    static GlRenderer* current();
+
+    void Draw(const DrawList& list, const Viewport& viewport, ImageSize surface);
+    // Draws aside from the window.
+    Image Render(const DrawList& list, Vec2 viewSize, ImageSize size);
+
+    void Preload(Texture::Backing& texture);
+    // Once a frame: hands over as much of the preloaded textures as a frame can bear.
+    void ContinuePreloads();
+    void Forget(Texture::Backing& texture);
+
+private:
+    void UploadMissing(const DrawList& list);
+    void SetVertices(const DrawList& list);
+
+    std::vector<Texture::Backing*> preloads_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace gorvex

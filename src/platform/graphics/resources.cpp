@@ -1,0 +1,91 @@
+#include "platform/graphics/resources.h"
+
+#include <array>
+#include <map>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/device.h"
+#include "platform/core/files.h"
+
+namespace gorvex::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+using Shelf = std::map<std::string, std::shared_ptr<T>, std::less<>>;
+
+PerRun<Shelf<Atlas>> atlases;
+PerRun<Shelf<Texture>> textures;
+
+template <class T>
+std::shared_ptr<T> Fetch(Shelf<T>& shelf, std::string_view name, std::shared_ptr<T> (*read)(std::string_view)) {
+    const auto found = shelf.find(name);
+    return found != shelf.end() ? found->second : shelf.emplace(name, read(name)).first->second;
+}
+
+// Some names come from saves and servers, so none may lead out of its folder.
+fs::path Locate(std::string_view folder, std::string_view name, std::initializer_list<std::string_view> endings) {
+    if (name.find("..") == std::string_view::npos) {
+        for (const std::string_view ending : endings) {
+            fs::path path = Device::current().assetsPath() / fmt::format("{}/{}{}", folder, name, ending);
+            if (Files::Exists(path)) return path;
+        }
+    }
+    throw std::invalid_argument(fmt::format("there is no \"{}\" among the {}", name, folder));
+}
+
+Vec2 ReadPair(const nlohmann::json& numbers, size_t first = 0) {
+    return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
+}
+
+Rect ReadRect(const nlohmann::json& numbers) {
+    return {ReadPair(numbers), ReadPair(numbers) + ReadPair(numbers, 2)};
+}
+
+AtlasSprite ReadSprite(const nlohmann::json& row, Vec2 pixels) {
+    const Rect rect = ReadRect(row.at("rect"));
+    AtlasSprite sprite{
+        .name = row.at("name"), .size = ReadPair(row.at("size")), .uv = {rect.min / pixels, rect.max / pixels}};
+    sprite.trim = row.contains("trim") ? ReadRect(row["trim"]) : Rect{.max = sprite.size};
+    if (row.contains("slice")) {
+        const auto [left, top, right, bottom] = row["slice"].get<std::array<float, 4>>();
+        sprite.slice = {left, top, right, bottom};
+    }
+    return sprite;
+}
+
+AtlasPtr ReadAtlas(std::string_view name) {
+    const fs::path path = Locate("atlases", name, {".json"});
+    const auto description = nlohmann::json::parse(Files::ReadText(path));
+    const Vec2 pixels = ReadPair(description.at("pixels"));
+    std::vector<AtlasSprite> sprites;
+    for (const auto& row : description.at("sprites")) sprites.push_back(ReadSprite(row, pixels));
+    TexturePtr texture = Texture::FromFile(path.parent_path() / description.at("image").get<std::string>());
+    return std::make_shared<Atlas>(std::string(name), std::move(texture), std::move(sprites));
+}
+
+TexturePtr ReadTexture(std::string_view name) {
+    return Texture::FromFile(Locate("textures", name, {".png", ".jpg"}));
+}
+
+}  // namespace
+
+AtlasPtr LoadAtlas(std::string_view name) {
+    return Fetch(*atlases, name, ReadAtlas);
+}
+
+TexturePtr LoadTexture(std::string_view name) {
+    return Fetch(*textures, name, ReadTexture);
+}
+
+void ReleaseUnused() {
+    const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(*atlases, isUnused);
+    std::erase_if(*textures, isUnused);
+}
+
+}  // namespace gorvex::Resources

@@ -1,0 +1,75 @@
+#include "platform/graphics/texture.h"
+
+#include <stdexcept>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/graphics/gl_renderer.h"
+#include "platform/graphics/texture_backing.h"
+
+namespace gorvex {
+namespace {
+
+TexturePtr Make(std::function<Image()> source, ImageSize pixels, float pixelsPerUnit) {
+    auto backing = std::make_unique<Texture::Backing>();
+    backing->source = std::move(source);
+    return std::make_shared<Texture>(std::move(backing), pixels, pixelsPerUnit);
+}
+
+std::future<Texels> StartDecoding(std::function<Image()> source, std::launch when) {
+    // The source is moved out so that its memory goes as soon as it has served.
+    return std::async(when, [source = std::move(source)]() mutable { return MakeTexels(std::exchange(source, {})()); });
+}
+
+}  // namespace
+
+void Texture::Backing::DecodeInBackground() {
+    if (source) decoding = StartDecoding(std::exchange(source, {}), std::launch::async);
+}
+
+bool Texture::Backing::isDecoding() const {
+    return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+const Texels& Texture::Backing::Decoded() {
+    if (source) decoding = StartDecoding(std::exchange(source, {}), std::launch::deferred);
+    if (decoding.valid()) LogFailure([this] { texels = decoding.get(); });
+    if (texels.empty()) texels.push_back(Image::Blank(1, 1));
+    return texels;
+}
+
+TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit) {
+    return Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)), pixelsPerUnit);
+}
+
+TexturePtr Texture::FromImage(Image image, float pixelsPerUnit) {
+    const ImageSize pixels{image.width, image.height};
+    if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * Image::channels) {
+        throw std::invalid_argument("the picture's pixels do not match its size");
+    }
+    if (image.rgba.empty()) image = Image::Blank(1, 1);
+    return Make([image = std::move(image)]() mutable { return std::move(image); }, pixels, pixelsPerUnit);
+}
+
+TexturePtr Texture::FromEncoded(std::vector<uint8_t> encoded, float pixelsPerUnit, ImageLimits limits) {
+    const ImageSize pixels = Image::Measure(encoded, limits);
+    return Make([encoded = std::move(encoded), limits] { return Image::Decode(encoded, limits); }, pixels,
+                pixelsPerUnit);
+}
+
+Texture::Texture(std::unique_ptr<Backing> backing, ImageSize pixels, float pixelsPerUnit)
+    : backing_(std::move(backing)), pixels_(pixels), pixelsPerUnit_(pixelsPerUnit) {}
+
+Texture::~Texture() {
+    if (GlRenderer* renderer = GlRenderer::current()) renderer->Forget(*backing_);
+}
+
+void Texture::Preload() {
+    if (GlRenderer* renderer = GlRenderer::current()) renderer->Preload(*backing_);
+}
+
+bool Texture::isReady() const {
+    return !GlRenderer::current() || backing_->isUploaded;
+}
+
+}  // namespace gorvex
