@@ -38,6 +38,7 @@ public:
     };
 
     void Clear();
+    const std::optional<Rect>& clip() const { return clip_; }
     void SetClip(const std::optional<Rect>& clip) { clip_ = clip; }
 
     // uv.min is shown at the top left corner of the local rectangle and uv.max at the bottom right.

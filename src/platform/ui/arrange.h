@@ -11,13 +11,13 @@ public:
     static Ref<UIRoot> Find();
 
     // The interface units that span the screen's height.
-    int manualHeight() const { return manualHeight_; }
+    int manualHeight() const;
     void SetManualHeight(int height);
     // Interface units a screen pixel.
     float pixelSizeAdjustment() const;
 
 private:
-    int manualHeight_ = 1136;
+    void Wake() override;
 };
 
 // Keeps its node at a side of the screen.

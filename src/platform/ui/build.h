@@ -12,6 +12,9 @@
 
 namespace gorvex::ui {
 
+// Makes the node itself the root of its screen's interface.
+Ref<UIRoot> Root(AnyNode node);
+
 struct GroupSpec {
     std::string name = "Group";
     Vec2 at{0, 0};

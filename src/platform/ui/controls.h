@@ -23,7 +23,14 @@ public:
     Event<> onClick;
 
 private:
+    void Wake() override;
+    void OnDisable() override { SetPressed(false); }
+    void SetPressed(bool pressed);
+    void ShowLook();
+    void Click();
+
     bool interactable_ = true;
+    bool pressed_ = false;
 };
 
 // A horizontal slider or scroll bar from 0 to 1.
@@ -42,7 +49,15 @@ public:
     Event<> onRelease;  // at the end of every press, moved or not
 
 private:
+    void Wake() override;
+    void Press(bool down);
+    void FollowFinger();
+    void Arrange();
+    float FingerX() const;
+    float travel() const;
+
     float value_ = 0;
+    float grip_ = 0;  // from the knob's middle to the finger
 };
 
 // A clipped vertical list that follows drags, with momentum, and the wheel. The origin of content is the middle of
@@ -56,9 +71,21 @@ public:
     void Reveal(const Rect& world);
 
     Ref<Node> content;
+    Ref<Widget> thumb;  // shows the position, while there is anything to scroll
 
 private:
+    void Wake() override;
+    void OnDisable() override;
+    void Update() override;
+    void Drag(const DragEvent& drag);
+    void MoveTo(float fromTop);
+    Rect view() const;
+
     float offset_ = 0;
+    float contentHeight_ = 0;
+    float speed_ = 0;
+    float offsetLastFrame_ = 0;
+    bool dragging_ = false;
 };
 
 // One line of typed text, with input-method support and paste. Control characters never enter it.
@@ -68,6 +95,8 @@ public:
     void SetText(std::string text);
     bool hasFocus() const;
     void Focus();
+    // Gives up the keyboard and raises onSubmit, if it had the focus.
+    void Unfocus();
 
     void OnText(const std::string& text) override;
     void OnComposition(const std::string& text) override;
@@ -75,12 +104,24 @@ public:
     Rect caretWorldRect() const override;
 
     Ref<Label> label;
+    Ref<Label> placeholder;
+    Ref<Widget> caret;
+    Ref<Widget> underline;   // of what the input method has not committed yet
     int characterLimit = 0;  // 0 for none
     Event<> onChange;
     Event<> onSubmit;  // Enter, or the focus was lost
 
 private:
+    void Wake() override;
+    void OnDisable() override;
+    void Update() override;
+    void Edit(const std::u32string& edited, size_t newCursor);
+    void Show();
+
     std::string text_;
+    std::string composition_;
+    size_t cursor_ = 0;  // in characters
+    double blinkStart_ = 0;
 };
 
 }  // namespace gorvex

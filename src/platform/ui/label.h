@@ -36,14 +36,25 @@ public:
     void SetColorMarks(bool on);
     void SetSymbols(std::vector<Symbol> symbols);
 
+    // The width of other text in this label's present size, shrunk as its own text is.
+    float WidthOf(const std::string& text) const;
+
     Vec2 size() const override;
     void Draw(DrawList& list, Color tint) override;
 
 private:
     struct Rendering;
 
+    void Invalidate();
+    const Rendering& Fitted() const;
+
     std::string text_;
     TextStyle style_;
+    Align align_ = Align::Centre;
+    float wrapWidth_ = 0;
+    Vec2 maxSize_{0, 0};
+    bool colorMarks_ = true;
+    std::vector<Symbol> symbols_;
     std::unique_ptr<Rendering> rendering_;
 };
 

@@ -11,11 +11,15 @@ namespace gorvex {
 // Stretched to the widget's size, keeping the sprite's slice borders. An unknown name draws nothing.
 class Sprite : public Widget {
 public:
+    enum class Look { Normal, Pressed, Disabled };
+
     const AtlasPtr& atlas() const { return atlas_; }
     const std::string& spriteName() const { return spriteName_; }
     // Neither changes the size.
     void SetAtlas(AtlasPtr atlas);
     void SetSpriteName(std::string name);
+    // Shows "<name>_pressed" or "<name>_disabled" where the atlas has it, else the sprite itself, darker.
+    void SetLook(Look look);
 
     Vec2 naturalSize() const override;
     void Draw(DrawList& list, Color tint) override;
@@ -25,9 +29,13 @@ public:
     Blend blend = Blend::Alpha;
 
 private:
+    void Resolve();
+
     AtlasPtr atlas_;
     std::string spriteName_;
     const AtlasSprite* sprite_ = nullptr;
+    const AtlasSprite* variant_ = nullptr;
+    Look look_ = Look::Normal;
 };
 
 // Without a texture it draws nothing.

@@ -1,0 +1,191 @@
+#include "platform/ui/label.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "platform/core/text.h"
+#include "platform/graphics/text_block.h"
+#include "platform/scene/world.h"
+
+namespace gorvex {
+namespace {
+
+constexpr size_t markLength = 8;
+constexpr float shrinkStep = 0.95f;
+constexpr float smallestSize = 6;
+
+std::optional<Color> MarkAt(std::string_view text) {
+    if (text.size() < markLength || text.front() != '[' || text[markLength - 1] != ']') return std::nullopt;
+    uint32_t rgb = 0;
+    const char* end = &text[markLength - 1];
+    if (std::from_chars(&text[1], end, rgb, 16).ptr != end) return std::nullopt;
+    return Color::Hex(rgb);
+}
+
+const Symbol* SymbolAt(std::string_view text, const std::vector<Symbol>& symbols) {
+    const Symbol* longest = nullptr;
+    for (const Symbol& symbol : symbols) {
+        const size_t toBeat = longest ? longest->letters.size() : 0;
+        if (symbol.letters.size() > toBeat && text.starts_with(symbol.letters)) longest = &symbol;
+    }
+    return longest;
+}
+
+std::vector<TextRun> ToRuns(const std::string& source, bool colorMarks, const std::vector<Symbol>& symbols) {
+    const std::string valid = Text::ToValidUtf8(source);
+    std::vector<TextRun> runs;
+    std::optional<Color> color;
+    const auto append = [&](std::string_view text, float scale) {
+        if (runs.empty() || runs.back().color != color || runs.back().scale != scale)
+            runs.push_back({"", color, scale});
+        runs.back().text += text;
+    };
+    for (std::string_view rest = valid; !rest.empty();) {
+        size_t taken = 1;
+        if (const auto mark = colorMarks ? MarkAt(rest) : std::nullopt) {
+            color = mark;
+            taken = markLength;
+        } else if (const Symbol* symbol = SymbolAt(rest, symbols)) {
+            append(symbol->shown, symbol->scale);
+            taken = symbol->letters.size();
+        } else if (rest.front() == '\n' || static_cast<unsigned char>(rest.front()) >= ' ') {
+            append(rest.substr(0, 1), 1);
+        }
+        rest.remove_prefix(taken);
+    }
+    return runs;
+}
+
+void Shrink(TextStyle& style, float factor) {
+    style.size *= factor;
+    style.outline *= factor;
+}
+
+void Fit(TextBlock& block, Vec2 maxSize) {
+    if (block.wrapWidth > 0) {
+        // Smaller letters break into other lines, so the fitting size can only be tried out.
+        while (maxSize.y > 0 && block.Measure().y > maxSize.y && block.style.size > smallestSize) {
+            Shrink(block.style, shrinkStep);
+        }
+        return;
+    }
+    const Vec2 size = block.Measure();
+    float factor = 1;
+    for (const int axis : {0, 1}) {
+        if (maxSize[axis] > 0 && size[axis] > maxSize[axis]) factor = std::min(factor, maxSize[axis] / size[axis]);
+    }
+    Shrink(block.style, factor);
+}
+
+// Only a few steps, so that a label that swells is not painted anew in every frame.
+float Magnification(const Affine& pose) {
+    constexpr float tolerated = 1.2f;
+    constexpr float most = 3;
+    return std::clamp(std::ceil(glm::length(pose.y) / tolerated), 1.f, most);
+}
+
+// Upright text of its own size is sharpest with its pixels on the window's.
+Affine SnappedToPixels(Affine pose, Vec2 corner, float pixelsPerUnit) {
+    constexpr float tolerance = 1e-4f;
+    if (std::abs(pose.x.x - 1) > tolerance || std::abs(pose.y.y - 1) > tolerance) return pose;
+    const Vec2 pixel = (pose.Flat(corner) + World::current().viewSize() * 0.5f) * pixelsPerUnit;
+    pose.origin += Vec3{(glm::round(pixel) - pixel) / pixelsPerUnit, 0};
+    return pose;
+}
+
+}  // namespace
+
+struct Label::Rendering {
+    bool isFitted = false;
+    TextBlock block;
+    Vec2 size{0, 0};
+    TextPicture picture;
+    float pixelsPerUnit = 0;
+};
+
+Label::Label() : rendering_(std::make_unique<Rendering>()) {}
+
+Label::~Label() = default;
+
+void Label::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Invalidate();
+}
+
+void Label::SetStyle(const TextStyle& style) {
+    if (std::exchange(style_, style) != style) Invalidate();
+}
+
+void Label::SetAlign(Align align) {
+    align_ = align;
+    Invalidate();
+}
+
+void Label::SetWrapWidth(float width) {
+    wrapWidth_ = width;
+    Invalidate();
+}
+
+void Label::SetMaxSize(Vec2 size) {
+    maxSize_ = size;
+    Invalidate();
+}
+
+void Label::SetColorMarks(bool on) {
+    colorMarks_ = on;
+    Invalidate();
+}
+
+void Label::SetSymbols(std::vector<Symbol> symbols) {
+    symbols_ = std::move(symbols);
+    Invalidate();
+}
+
+float Label::WidthOf(const std::string& text) const {
+    return TextBlock{ToRuns(text, colorMarks_, symbols_), Fitted().block.style}.Measure().x;
+}
+
+Vec2 Label::size() const {
+    return Fitted().size;
+}
+
+void Label::Draw(DrawList& list, Color tint) {
+    if (text_.empty()) return;
+    const Rect box = localRect();
+    const Affine& pose = node().pose();
+    if (const auto& clip = list.clip()) {
+        const Rect seen = pose.Bounds({box.min - style_.size, box.max + style_.size});
+        if (seen.max.y < clip->min.y || seen.min.y > clip->max.y) return;
+    }
+
+    const float pixelsPerUnit = list.pixelsPerUnit * Magnification(pose);
+    if (std::exchange(rendering_->pixelsPerUnit, pixelsPerUnit) != pixelsPerUnit) {
+        rendering_->picture = rendering_->block.Render(pixelsPerUnit);
+    }
+    const TextPicture& picture = rendering_->picture;
+    if (!picture.texture) return;
+    const Vec2 corner{box.min.x, box.max.y};
+    list.AddQuad(picture.texture, SnappedToPixels(pose, corner, list.pixelsPerUnit),
+                 {picture.rect.min + corner, picture.rect.max + corner}, {{0, 0}, {1, 1}}, tint);
+}
+
+void Label::Invalidate() {
+    *rendering_ = {};
+}
+
+const Label::Rendering& Label::Fitted() const {
+    Rendering& rendering = *rendering_;
+    if (!rendering.isFitted) {
+        rendering.block = {ToRuns(text_, colorMarks_, symbols_), style_, align_, wrapWidth_};
+        Fit(rendering.block, maxSize_);
+        rendering.size = rendering.block.Measure();
+        rendering.isFitted = true;
+    }
+    return rendering;
+}
+
+}  // namespace gorvex
