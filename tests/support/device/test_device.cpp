@@ -1,5 +1,7 @@
 #include "support/device/test_device.h"
 
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,10 +25,15 @@ TestDevice::TestDevice(DeviceOptions given)
           if (type == LogType::Error || type == LogType::Exception) errors_.emplace_back(message);
       }) {
     if (options.home.empty()) options.home = folder_.path() / "home";
-    if (!options.utcTicks) options.utcTicks = [this] { return utcTicks; };
+    if (!options.utcTicks) options.utcTicks = [this] { return std::atomic_ref(utcTicks).load(); };
     if (!options.seed) options.seed = 1;
     options.syncFiles = false;
     Start();
+}
+
+// A local back end reads the clock from its own threads.
+void TestDevice::AdvanceClock(double seconds) {
+    std::atomic_ref(utcTicks) += std::llround(seconds * ticksPerSecond);
 }
 
 void TestDevice::Restart() {

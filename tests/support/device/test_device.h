@@ -36,7 +36,7 @@ public:
     void Start() { device_.emplace(options); }
     void Restart();
 
-    void AdvanceClock(double seconds) { utcTicks += static_cast<int64_t>(seconds * ticksPerSecond); }
+    void AdvanceClock(double seconds);
 
     // The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
