@@ -75,6 +75,12 @@ public:
     constexpr CardSet naturals() const { return *this - Jokers(); }
     constexpr CardSet jokers() const { return *this & Jokers(); }
 
+    // Every card of the suits that occur; a joker has no suit.
+    constexpr CardSet WholeSuits() const {
+        CardSet suits;
+        for (const GxCard card : naturals()) suits |= Of(card.suit());
+        return suits;
+    }
     // The first card of each number that occurs, the joker counting as one number.
     constexpr CardSet OnePerNumber() const {
         CardSet firsts;

@@ -16,9 +16,12 @@ class GxPlayer;
 struct GxMove {
     static GxMove Pass() { return {.action = GxAction::PASS}; }
     static GxMove Play(const GxMeld& meld) { return {.action = GxAction::MELD, .meld = meld}; }
+    // The whole hand as one play, legal or not. Only debug builds answer it, and only they replay it.
+    static GxMove ForcedWin(CardSet hand) { return Play({.cards = hand, .type = GxMeld::Type::SEQ}); }
 
     // The play's text, or "null" when the move has none.
     std::string MeldText() const { return action == GxAction::MELD ? meld.ToString() : "null"; }
+    bool operator==(const GxMove&) const = default;
 
     GxAction action = GxAction::THINKING;
     GxMeld meld;

@@ -54,8 +54,8 @@ public:
     void DisposeR();
     bool isEnd() const { return !reader_ || reader_->remaining() == 0; }
     RoundStart ReadInit(std::string_view version);
-    // In seat order.
-    std::vector<Seat> ReadPlayers();
+    // In seat order. Raises unless they are the seats 0 to playerNum - 1, with ranks that differ.
+    std::vector<Seat> ReadPlayers(int playerNum);
 
     GxMove getAction(int actionId, GxPlayer& player) override;
     std::optional<CardList> getCards(int actionId, GxPlayer& player, int num, GxGetCardsType type) override;
@@ -71,7 +71,6 @@ private:
     CardList ReadCards();
     std::optional<CardList> ReadGift(const GxPlayer& player, int num, GxGetCardsType type);
     bool IsAwaitedGift(const CardList& cards, GxGetCardsType askedType) const;
-    bool IsForcedWin(const GxPlayer& player, const GxMove& move) const;
 
     const GxGame& game_;
     BinaryWriter writer_;

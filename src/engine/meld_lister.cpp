@@ -8,13 +8,6 @@ namespace {
 constexpr int emperorSize = GxCard::suitCount;
 constexpr int shortestSequence = 2;
 
-// Every card of the suits that the real ones of these cards show.
-CardSet WholeSuitsOf(CardSet cards) {
-    CardSet suits;
-    for (const GxCard card : cards.naturals()) suits |= CardSet::Of(card.suit());
-    return suits;
-}
-
 }  // namespace
 
 void MeldLister::Run::Add(GxCard card, GxCard::Number number) {
@@ -86,7 +79,7 @@ void MeldLister::addMeldSequenceJk(const Run& run) {
 
 void MeldLister::addMeldEmperor(const Run& run) {
     if (run.high == GxCard::Number::_02) return;
-    const CardSet next = (hand_ & CardSet::Of(run.high + 1)) - WholeSuitsOf(run.meld.cards);
+    const CardSet next = (hand_ & CardSet::Of(run.high + 1)) - run.meld.cards.WholeSuits();
     for (const GxCard card : next | FreeJokers(run)) {
         const Run longer = run.Above(card);
         if (longer.size() == emperorSize) {
@@ -112,7 +105,7 @@ void MeldLister::addMeldEmperorJk(const Run& run) {
 
 // The jokers take the missing suits, in suit order.
 GxMeld MeldLister::SetJkMapEmperor(GxMeld meld) {
-    CardSet taken = WholeSuitsOf(meld.cards);
+    CardSet taken = meld.cards.WholeSuits();
     for (const GxCard joker : meld.cards.jokers()) {
         const GxCard card = (CardSet::Of(meld.JkToCard(joker).number()) - taken).front();
         meld.addJkMap(joker, card);
