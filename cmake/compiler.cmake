@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Layouts and test tables name only the fields that differ from the defaults.
 add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+# The stable sorts of libstdc++ 12 call a function that it has deprecated itself, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 
 if(GORVEX_SANITIZERS)

@@ -56,7 +56,8 @@ GxMove GxAI::getAction() {
         return move;
     } catch (const std::exception& error) {
         if (IsDebugBuild()) {
-            Log::Debug(fmt::format("action={},result={}\n,{}", ToString(move.action), move.MeldText(), sbDebug_.text()));
+            Log::Debug(
+                fmt::format("action={},result={}\n,{}", ToString(move.action), move.MeldText(), sbDebug_.text()));
             throw;
         }
         BugReporter::instance().AddLog(fmt::format("e.Message={}\ne.StackTrace=", error.what()));

@@ -1,4 +1,5 @@
-// Choosing cards to give, discard or bomb: the most valuable are taken out of the answer until the asked number is left.
+// Choosing cards to give, discard or bomb: the most valuable are taken out of the answer until the asked number is
+// left.
 #include <algorithm>
 
 #include "engine/gx_ai.h"

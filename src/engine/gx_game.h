@@ -175,7 +175,7 @@ public:
     GxPlayer* playerNext = nullptr;  // set during a turn
     std::vector<GxPlayer*> playersPass;
 
-    CardList cardsAll;
+    CardList cardsAll;            // those dealt this round
     CardList cardsBlind;          // left undealt
     CardList cardsRemoveVisible;  // left play face up, oldest first
     CardList cardsRemoveHistory;  // left play in any way, newest group first

@@ -38,7 +38,7 @@ void GxGame::AdjustSeats() {
     }
     std::vector<GxPlayer*> byId = players;
     std::ranges::sort(byId, {}, &GxPlayer::id);
-    for (int id = 0; GxPlayer* player : byId) player->id = id++;
+    for (int id = 0; GxPlayer * player : byId) player->id = id++;
 }
 
 GxPlayer* GxGame::ChooseLeavingSeat() const {
