@@ -44,9 +44,16 @@ std::vector<std::string> WithRestoreLines(std::string resultLine, const Mirror& 
 }
 
 // What a restore would bring: the earlier installs' state, and nothing lost that was gained since.
-Mirror WholeMirror(Records& records, const std::string& user) {
+Mirror RestorableMirror(Records& records, const std::string& user) {
     Mirror mirror = records.MirrorOf(user);
     mirror.Absorb(records.MirrorOf(user, Install::Earlier));
+    return mirror;
+}
+
+// The other way round: the game as it is played now, and nothing lost that earlier installs had.
+Mirror LatestMirror(Records& records, const std::string& user) {
+    Mirror mirror = records.MirrorOf(user, Install::Earlier);
+    mirror.Absorb(records.MirrorOf(user));
     return mirror;
 }
 
@@ -77,7 +84,7 @@ std::vector<std::string> LoadByCode(Records& records, const std::string& user, s
     code->claimant = user;
     records.SaveCode(*code);
     // A code that outlived a reinstall is how the player gets the earlier game onto a new device.
-    return WithRestoreLines(ResultLine(LoadResult::Success), WholeMirror(records, code->owner));
+    return WithRestoreLines(ResultLine(LoadResult::Success), LatestMirror(records, code->owner));
 }
 
 void ConfirmCode(Records& records, const std::string& user, std::string_view enteredCode) {
@@ -87,7 +94,7 @@ void ConfirmCode(Records& records, const std::string& user, std::string_view ent
     records.SaveCode(*code);
 
     Mirror mirror = records.MirrorOf(user);
-    mirror.Overlay(WholeMirror(records, code->owner));
+    mirror.Overlay(LatestMirror(records, code->owner));
     StoreRestored(records, user, std::move(mirror));
 }
 
@@ -97,17 +104,15 @@ void ResetCode(Records& records, const std::string& user, std::string_view enter
 }
 
 void SetMirrorAside(Records& records, const std::string& user) {
-    Mirror earlier = records.MirrorOf(user, Install::Earlier);
-    earlier.Absorb(records.MirrorOf(user));
-    records.UpdateMirror(user, Install::Earlier, earlier);
+    records.UpdateMirror(user, Install::Earlier, LatestMirror(records, user));
     records.ClearMirror(user, Install::Current);
 }
 
 std::vector<std::string> Restore(Records& records, const std::string& user) {
-    Mirror mirror = WholeMirror(records, user);
+    Mirror mirror = RestorableMirror(records, user);
     // A reinstalled app goes by its device id, whatever id it went by before.
     for (const std::string& formerId : records.UsersOfDevice(user)) {
-        if (!mirror.HasProgress()) mirror = WholeMirror(records, formerId);
+        if (!mirror.HasProgress()) mirror = RestorableMirror(records, formerId);
     }
     if (!mirror.HasProgress()) return {ResultLine(RestoreResult::NoData)};
 

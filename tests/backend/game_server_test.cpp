@@ -69,6 +69,8 @@ TEST_F(GameServer, PlayAfterReinstallsDoesNotSpoilTheRestore) {
     EXPECT_THAT(Exchange("ann", FIRST_BOOT), Not(Contains(StartsWith("@SET_"))));
     Exchange("ann", FIRST_BOOT);
     Exchange("ann", "@GAMEDATA,3\nHEART_NUM_PAID,5\nWIN_CNT,1\nNPC_ID,1\n@COLLECTION,2\na_1:1,a_2:1,\n");
+    EXPECT_THAT(Load("bob", CodeOf("ann")), IsSupersetOf({"@SET_NPC,1", "@SET_CLCT,a_1,3"}))
+        << "a transfer carries the game as it is played now";
 
     const auto isWhole =
         IsSupersetOf({"@SET_HEART_PAID,25", "@SET_WIN,4", "@SET_NPC,12", "@SET_CLCT,a_1,3", "@SET_CLCT,a_2,1"});
