@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,15 @@ constexpr int forEver = -1;
 
 Speaker* opened = nullptr;
 
+// Without a sound card, ALSA fills the terminal with every place in which it looked for one.
+void HushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler([](const char*, int, const char*, int, const char*) {});
+}
+
 bool OpenDevice() {
+    HushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) == 0) {
         return true;

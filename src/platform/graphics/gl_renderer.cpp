@@ -132,10 +132,11 @@ void GlRenderer::Preload(Texture::Backing& texture) {
     preloads_.push_back(&texture);
 }
 
-void GlRenderer::ContinuePreloads() {
+bool GlRenderer::ContinuePreloads() {
     std::erase_if(preloads_, [](const auto* texture) { return texture->isUploaded; });
     const auto next = std::ranges::find_if(preloads_, [](const auto* texture) { return !texture->isDecoding(); });
     if (next != preloads_.end()) Upload(**next, preloadPixelsPerFrame);
+    return !preloads_.empty();
 }
 
 void GlRenderer::Forget(Texture::Backing& texture) {

@@ -23,8 +23,8 @@ public:
     Image Render(const DrawList& list, Vec2 viewSize, ImageSize size);
 
     void Preload(Texture::Backing& texture);
-    // Once a frame: hands over as much of the preloaded textures as a frame can bear.
-    void ContinuePreloads();
+    // Once a frame: hands over as much of the preloaded textures as a frame can bear. False when none is left.
+    bool ContinuePreloads();
     void Forget(Texture::Backing& texture);
 
 private:

@@ -1,6 +1,7 @@
 // Reading what the screen says.
 #include <algorithm>
 
+#include "platform/ui/debug_gui.h"
 #include "platform/ui/label.h"
 #include "support/scene/scene_driver.h"
 
@@ -23,6 +24,7 @@ std::vector<std::string> SceneDriver::Texts(AnyNode below) {
     below->Visit([&texts](Node& node) {
         if (!node.widget() || !node.widget()->isLive() || IsFadedOut(node)) return;
         if (const auto label = node.Get<Label>(); label && !label->text().empty()) texts.push_back(label->text());
+        if (const auto gui = node.Get<DebugGui>()) std::ranges::copy(gui->texts(), std::back_inserter(texts));
     });
     return texts;
 }

@@ -1,0 +1,88 @@
+// gorvex: the game. Its options only say which device it is.
+#include <csignal>
+#include <cstdio>
+#include <future>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/app.h"
+#include "platform/core/home_folder.h"
+#include "platform/services/linux_desktop.h"
+#include "platform/window/main_loop.h"
+
+namespace {
+
+using namespace gorvex;
+
+constexpr int smallestSide = 240;
+constexpr int largestSide = 4096;
+
+ScreenSize ParseSize(const std::string& text) {
+    std::istringstream stream(text);
+    ScreenSize size;
+    char cross = 0;
+    stream >> size.width >> cross >> size.height;
+    const auto fits = [](int side) { return side >= smallestSide && side <= largestSide; };
+    if (stream.fail() || !stream.eof() || cross != 'x' || !fits(size.width) || !fits(size.height)) {
+        throw CLI::ValidationError("--size", fmt::format("give WxH, each from {} to {}", smallestSide, largestSide));
+    }
+    return size;
+}
+
+std::string ParseServer(std::string url) {
+    while (url.ends_with('/')) url.pop_back();
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        throw CLI::ValidationError("--server", "give an https address, or an http address on this machine");
+    }
+    return url;
+}
+
+void AddOptions(CLI::App& command, DeviceOptions& options) {
+    command.set_version_flag("--version", std::string(AppVersionName()));
+    command.add_option("--home", options.home, "Folder of the saved game (default: under XDG_DATA_HOME)")
+        ->type_name("DIR");
+    command
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.screen = ParseSize(text); },
+            "The device's screen, scaled to fit the monitor (default: 640x1136)")
+        ->type_name("WxH");
+    command
+        .add_option_function<std::string>(
+            "--server", [&options](const std::string& text) { options.serverUrl = ParseServer(text); },
+            "Base of every server address (default: a back end inside the game)")
+        ->type_name("URL");
+}
+
+void Play(DeviceOptions options) {
+    options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
+    const HomeLock lock(options.home);
+
+    // Opening the window is the slowest step of the start, so the back end starts meanwhile.
+    auto starting = std::async(std::launch::async, [&options] { return std::make_unique<App>(options); });
+    Window window("ゴルヴェクスPrime", options.screen);
+    const std::unique_ptr<App> app = starting.get();
+
+    const Device device(options);
+    Desktop::Install(std::make_unique<LinuxDesktop>());
+    World world;
+    App::Launch(world);
+    RunMainLoop(window, world);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    DeviceOptions options;
+    CLI::App command("Gorvex Prime, a climbing card game.", "gorvex");
+    AddOptions(command, options);
+    CLI11_PARSE(command, argc, argv);
+
+    // A peer that hangs up is an error of that one transfer.
+    std::signal(SIGPIPE, SIG_IGN);
+    Play(std::move(options));
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "gorvex: %s\n", error.what());
+    return 1;
+}

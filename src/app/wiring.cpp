@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace gorvex {
+
+void WireLayers() {}
+
+}  // namespace gorvex

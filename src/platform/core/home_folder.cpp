@@ -1,0 +1,52 @@
+#include "platform/core/home_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace gorvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* folderName = "gorvex-prime";
+
+fs::path PathSetting(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+int OpenLockFile(const fs::path& home) {
+    if (fs::create_directories(home)) fs::permissions(home, fs::perms::owner_all);
+    const int file = open((home / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write to " + home.string());
+    return file;
+}
+
+}  // namespace
+
+fs::path DefaultHomeFolder() {
+    if (const fs::path data = PathSetting("XDG_DATA_HOME"); data.is_absolute()) return data / folderName;
+    if (const fs::path user = PathSetting("HOME"); user.is_absolute()) return user / ".local/share" / folderName;
+    throw std::runtime_error("there is no place for the saved game; name one with --home");
+}
+
+HomeLock::HomeLock(const fs::path& home) : file_(OpenLockFile(home)) {
+    // Any other failure means a file system without locks, on which the game should still run.
+    if (flock(file_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(file_);
+    throw std::runtime_error(
+        fmt::format("the game is already running in {}; close it, or name another folder with --home", home.string()));
+}
+
+HomeLock::~HomeLock() {
+    close(file_);
+}
+
+}  // namespace gorvex

@@ -1,0 +1,52 @@
+// The desktop window that stands for the device's screen. The screen keeps its shape at any size of the window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/device.h"
+#include "platform/graphics/gl_renderer.h"
+
+struct SDL_Window;
+
+namespace gorvex {
+
+class Window {
+public:
+    // Raises, with a reason of one line, when there is no display or no OpenGL.
+    Window(const std::string& title, ScreenSize screen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetIcon(Image icon);
+
+    // The monitor's pixels for one pixel of the screen.
+    float scale() const;
+    // Between the window's points, from its top left, and the screen's pixels, from its bottom left.
+    Vec2 ToScreen(Vec2 point) const;
+    Vec2 ToWindow(Vec2 screenPosition) const;
+
+    GlRenderer& renderer() { return *renderer_; }
+    void Present(const DrawList& list, Vec2 viewSize);
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Vec2 sizeInPoints() const;
+    Vec2 sizeInPixels() const;
+    // Where the screen lies in a window of this size.
+    Rect Fit(Vec2 size) const;
+
+    Vec2 screen_;
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    std::optional<GlRenderer> renderer_;
+};
+
+}  // namespace gorvex

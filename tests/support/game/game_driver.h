@@ -1,0 +1,39 @@
+// Plays the whole game without a window, against its real local back end, which shares the stepped clock and stays
+// up across restarts. No screen stands before the first step, so a test can prepare saves and settings first.
+//
+//     GameDriver game({.screen = {1080, 2340}, .debugBuild = true});
+//     game.Open("Title");
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "backend/server.h"
+#include "support/scene/scene_driver.h"
+
+namespace gorvex::test {
+
+class GameDriver : public SceneDriver {
+public:
+    // With a server address in the options there is no local back end.
+    explicit GameDriver(DeviceOptions options = {});
+    ~GameDriver() override;
+
+    // Goes straight to a screen, without a transition and in place of the boot screen if that is still to come.
+    Node& Open(const std::string& screen);
+    // Steps until the game itself has gone to the screen.
+    void RunUntilScreen(const std::string& screen, double limit = defaultLimit, Where where = Where::current());
+
+    backend::Server& server();
+    // Replaces the operator's file. It may be partial, and is in force at once.
+    void SetOperatorFile(std::string_view json);
+
+private:
+    void OnRunStart() override { App::Launch(world()); }
+
+    std::optional<App> app_;
+};
+
+}  // namespace gorvex::test
