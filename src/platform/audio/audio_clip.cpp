@@ -51,12 +51,9 @@ AudioClipPtr AudioClip::Load(std::string_view name) {
     if (AudioClipPtr clip = known.lock()) return clip;
 
     auto backing = std::make_unique<Backing>(FindSoundFile(name));
-    if (backing->file.empty()) {
-        Log::Warning(fmt::format("there is no sound \"{}\"", name));
-    } else {
-        const std::string file = Files::ReadText(backing->file);
-        backing->length = backing->file.extension() == ".wav" ? WaveLength(file) : OggLength(file);
-    }
+    if (backing->file.empty()) throw std::invalid_argument(fmt::format("there is no sound \"{}\"", name));
+    const std::string file = Files::ReadText(backing->file);
+    backing->length = backing->file.extension() == ".wav" ? WaveLength(file) : OggLength(file);
     auto clip = std::make_shared<AudioClip>(std::string(name), std::move(backing));
     known = clip;
     return clip;

@@ -9,13 +9,14 @@ namespace {
 
 constexpr float unitsPerNotch = 40;
 constexpr Rect nowhere{{1, 1}, {0, 0}};
-constexpr ImGuiWindowFlags bareWindow = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground;
+constexpr ImGuiWindowFlags bareWindow =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground;
 
 constexpr std::pair<ImGuiKey, Key> keyMap[] = {
-    {ImGuiKey_Escape, Key::Escape}, {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Delete, Key::Delete},
-    {ImGuiKey_Enter, Key::Enter},   {ImGuiKey_LeftArrow, Key::Left},      {ImGuiKey_RightArrow, Key::Right},
-    {ImGuiKey_Home, Key::Home},     {ImGuiKey_End, Key::End},
+    {ImGuiKey_Escape, Key::Escape},  {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Delete, Key::Delete},  {ImGuiKey_Enter, Key::Enter},
+    {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_Home, Key::Home},      {ImGuiKey_End, Key::End},
 };
 
 void SetStyle(ImGuiStyle& style) {
@@ -130,8 +131,9 @@ void DebugGui::State::Expose(const std::string& name) {
 
     Collider& collider = *colliders_[usedColliders_++];
     collider.node().name = name;
-    collider.box = ImGui::IsItemVisible() ? local(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()).Intersection(visible)
-                                          : nowhere;
+    collider.box = ImGui::IsItemVisible()
+                       ? local(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()).Intersection(visible)
+                       : nowhere;
     collider.SetActive(true);
 }
 

@@ -27,34 +27,25 @@ bool IsPaste(const SDL_Keysym& key) {
 void WindowInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: {
-            const bool isOnScreen = Rect{.max = world_.screenSize()}.Contains(PointerAt(event.button.x, event.button.y));
+            const bool isOnScreen =
+                Rect{.max = world_.screenSize()}.Contains(PointerAt(event.button.x, event.button.y));
             if (event.button.button == SDL_BUTTON_LEFT && isOnScreen) Post(Input::FingerDown{pointer_});
             break;
         }
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) Post(Input::FingerUp{PointerAt(event.button.x, event.button.y)});
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Post(Input::FingerUp{PointerAt(event.button.x, event.button.y)});
             break;
-        case SDL_MOUSEMOTION:
-            Post(Input::FingerMove{PointerAt(event.motion.x, event.motion.y)});
-            break;
+        case SDL_MOUSEMOTION: Post(Input::FingerMove{PointerAt(event.motion.x, event.motion.y)}); break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.preciseY != 0) Post(Input::Wheel{pointer_, event.wheel.preciseY});
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event.key);
-            break;
-        case SDL_TEXTINPUT:
-            Post(Input::Text{event.text.text});
-            break;
-        case SDL_TEXTEDITING:
-            Post(Input::Text{event.edit.text, true});
-            break;
-        case SDL_TEXTEDITING_EXT:
-            PostOwnedText(event.editExt.text, true);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_TEXTINPUT: Post(Input::Text{event.text.text}); break;
+        case SDL_TEXTEDITING: Post(Input::Text{event.edit.text, true}); break;
+        case SDL_TEXTEDITING_EXT: PostOwnedText(event.editExt.text, true); break;
+        default: break;
     }
 }
 
