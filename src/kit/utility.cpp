@@ -2,6 +2,8 @@
 
 #include "kit/tressly_lib.h"
 #include "platform/core/text.h"
+#include "platform/ui/debug_gui.h"
+#include "platform/ui/theme.h"
 
 namespace gorvex::Utility {
 namespace {
@@ -48,6 +50,12 @@ void SetVisible(AnyNode t, bool enabled, const NodeTest& ignore) {
         if (node.widget()) node.widget()->SetEnabled(enabled);
     };
     ActionAllChildren(t, set, ignore);
+}
+
+DebugGui& SetGUIMatrix(AnyNode owner, float width, float height) {
+    Node& layer = owner->AddChild("DebugLayer");
+    layer.Add<Panel>().depth = theme::layer::system;
+    return layer.AddChild("Gui").Add<DebugGui>(Vec2{width, height});
 }
 
 std::string loadedLevelName() {

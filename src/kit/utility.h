@@ -13,6 +13,10 @@
 #include "platform/core/chance.h"
 #include "platform/scene/world.h"
 
+namespace gorvex {
+class DebugGui;
+}
+
 namespace gorvex::Utility {
 
 // The tag of the node that carries a screen's controller.
@@ -53,6 +57,9 @@ std::vector<Enum> GetEnumValues(Enum first, Enum last) {
     }
     return values;
 }
+
+// Gives the node debug controls that are laid out on a virtual screen of this size, above everything else.
+DebugGui& SetGUIMatrix(AnyNode owner, float width, float height);
 
 std::string loadedLevelName();
 Ref<Node> pickObject(Vec2 screenPos);
