@@ -16,7 +16,7 @@ void WidgetMaskTexture::Wake() {
     if (targetTexture) selfTexture_ = Get<MaskedPicture>();
     if (!selfTexture_) return SetEnabled(false);
 
-    if (!selfTexture_->material) selfTexture_->material.emplace();
+    if (!selfTexture_->material) selfTexture_->material = MaskedPicture::Material{};
     MaskedPicture::Material& material = *selfTexture_->material;
     if (!material.maskTex) material.maskTex = selfTexture_->texture;
     selfTexture_->texture = nullptr;
