@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "svg/ornaments.h"
+#include "svg/playing_card.h"
 
 namespace gorvex::baker::svg {
 namespace {
@@ -180,6 +181,10 @@ Drawing DrawGrain(const Row& row) {
     return {size, Grain(size.width, size.height, row.Text("frequency", "0.9"))};
 }
 
+Drawing DrawCard(const Row& row) {
+    return PlayingCard(row.Text("card"));
+}
+
 }  // namespace
 
 std::optional<Drawing> DrawKind(const Row& row) {
@@ -187,7 +192,7 @@ std::optional<Drawing> DrawKind(const Row& row) {
         {"button", DrawButton}, {"round", DrawRound},   {"gold", DrawGold},     {"caption", DrawCaption},
         {"plaque", DrawPlaque}, {"badge", DrawBadge},   {"ribbon", DrawRibbon}, {"frame", DrawFrame},
         {"suit", DrawSuit},     {"leaf", DrawLeaf},     {"laurel", DrawLaurel}, {"glow", DrawGlow},
-        {"rays", DrawRays},     {"damask", DrawDamask}, {"grain", DrawGrain},
+        {"rays", DrawRays},     {"damask", DrawDamask}, {"grain", DrawGrain},   {"card", DrawCard},
     };
     const auto found = kinds.find(row.Text("kind"));
     if (found == kinds.end()) return std::nullopt;

@@ -7,8 +7,9 @@
 namespace gorvex::baker::svg {
 namespace {
 
-// "fur" is that value; "fur+20" and "fur-20" are that colour, 20 % lighter or darker.
+// "fur" is that value; "fur+20" and "fur-20" are that colour, 20 % lighter or darker; "content" is markup.
 std::string ValueOf(const std::string& expression, const Row& values) {
+    if (expression == "content") return values.Text(expression, "");
     const size_t sign = expression.find_first_of("+-");
     const std::string& value = values.Text(expression.substr(0, sign));
     if (sign == std::string::npos) return Escaped(value);

@@ -82,7 +82,7 @@ std::string SuitOutline(char suit) {
         case 'S': return Symmetric("M0 -52 C14 -28 46 -14 46 12 C46 36 16 40 5 22 C6 36 10 44 19 50 L0 50");
         case 'C':
             return Symmetric(
-                "M0 -50 C22 -50 29 -25 10 -7 C30 -22 50 -7 49 11 C47 37 14 39 4 15 C5 34 10 44 19 50 L0 50");
+                "M0 -50 C24 -50 31 -22 11 -8 C30 -21 50 -7 49 11 C47 37 14 39 4 15 C5 34 10 44 19 50 L0 50");
         default: throw std::runtime_error(fmt::format("no suit {}", suit));
     }
 }

@@ -63,15 +63,21 @@ Markup Repeated(const Markup& content, const Row& row) {
     return copies;
 }
 
+// An empty kind draws nothing, which lets a part leave a piece out.
+Markup ExpandArt(Row row, const Markup& content, const Library& library) {
+    if (row.Text("kind").empty()) return "";
+    row.Set("content", content);
+    return Placed(library.Expand(library.Draw(row).markup), row);
+}
+
 Markup ExpandChildren(pugi::xml_node parent, const Library& library);
 
 Markup ExpandNode(pugi::xml_node node, const Library& library) {
     if (node.type() != pugi::node_element) return MarkupOf(node);
     const std::string tag = node.name();
     const Row row = PlainAttributes(AttributesOf(node));
-    if (tag == "art") return row.Text("kind").empty() ? "" : Placed(library.Expand(library.Draw(row).markup), row);
-
     const Markup content = ExpandChildren(node, library);
+    if (tag == "art") return ExpandArt(row, content, library);
     if (tag == "at") return Placed(content, row);
     if (tag == "mirror") return Mirrored(content);
     if (tag == "repeat") return Repeated(content, row);
