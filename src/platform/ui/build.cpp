@@ -39,7 +39,7 @@ public:
 Node& Ribbon(AnyNode window, const std::string& title, float windowWidth) {
     const auto ribbon = Sprite(window, {.name = "Ribbon", .sprite = "ribbon"});
     const auto label = Label(ribbon, {.name = "Title",
-                                      .at = {0, 5},
+                                      .at = {0, 8},
                                       .text = title,
                                       .style = theme::title,
                                       .maxSize = {std::max(windowWidth - 1.4f * ribbonEnds, ribbonEnds), 0}});

@@ -32,7 +32,7 @@ Markup Glyph(const std::string& text, const std::string& color, double left, dou
 Markup Rank(int face, const std::string& color) {
     switch (face) {
         case 1: return Glyph("A", color, -94.5, 0.8);
-        case 10: return Glyph("1", color, -97, 0.62) + Glyph("0", color, -81, 0.68);
+        case 10: return Glyph("1", color, -97, 0.62) + Glyph("0", color, -82, 0.62);
         case 11: return Glyph("J", color, -88, 1);
         case 12: return Glyph("Q", color, -95, 0.84);
         case 13: return Glyph("K", color, -95, 0.77);
