@@ -47,6 +47,7 @@ public:
         styles = company.styles;
         handicaps = company.handicaps;
         events.clear();
+        isThinking_ = false;
     }
 
     // False once the round is over.
