@@ -6,6 +6,7 @@
 namespace gorvex::ui {
 namespace {
 
+constexpr float faceRise = 2.5f;  // a face has its shadow below it
 constexpr float fieldPadding = 18;
 constexpr float thumbWidth = 4;
 constexpr float caretWidth = 2;
@@ -31,7 +32,8 @@ Ref<gorvex::Button> Button(AnyNode parent, const ButtonSpec& spec, Action onClic
     button.face = face;
     // The pointed ends of a face are no room for text.
     const float room = face->width() - std::min(face->height() * 0.75f, face->width() * 0.28f);
-    button.caption = Label(face, {.name = "Caption", .text = spec.text, .style = spec.style, .maxSize = {room, 0}});
+    button.caption = Label(
+        face, {.name = "Caption", .at = {0, faceRise}, .text = spec.text, .style = spec.style, .maxSize = {room, 0}});
     button.clickSound = spec.clickSound;
     button.onClick.Add(std::move(onClick));
     return button;

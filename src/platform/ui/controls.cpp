@@ -108,6 +108,11 @@ void ScrollView::SetOffset(float fromTop) {
     MoveTo(fromTop);
 }
 
+void ScrollView::SetViewSize(Vec2 size) {
+    node().panel()->clip = node().collider()->box = Rect::Around({0, 0}, size);
+    MoveTo(offset_);
+}
+
 void ScrollView::SetContentHeight(float height) {
     contentHeight_ = height;
     MoveTo(offset_);

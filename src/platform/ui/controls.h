@@ -66,6 +66,7 @@ class ScrollView : public Component {
 public:
     float offset() const { return offset_; }
     void SetOffset(float fromTop);
+    void SetViewSize(Vec2 size);
     void SetContentHeight(float height);
     // Scrolls just far enough to show a rectangle of the world.
     void Reveal(const Rect& world);

@@ -1,0 +1,60 @@
+#include "options/rule_buttons.h"
+
+#include "kit/create_template.h"
+#include "options/rows/rule_field.h"
+#include "options/rule_view.h"
+#include "options/windows/window_rule_detail.h"
+
+namespace gorvex {
+namespace {
+
+constexpr char litBack[] = "rule_button_match";
+constexpr char unlitBack[] = "rule_button_noSelect";
+constexpr float unlitLevel = 0.5f;
+constexpr int detailDepthStep = 2;
+
+}  // namespace
+
+void ButtonRule::Wake() {
+    const Ref<Node> text = node().Find("Text");
+    label_ = text->Get<Sprite>();
+    labelWidgets_ = text->GetAllInChildren<Widget>();
+    back_ = node().Find("Button")->Get<Sprite>();
+}
+
+void ButtonRule::SetValue(bool isEnable) {
+    for (const Ref<Widget>& widget : labelWidgets_) widget->color = Color::Grey(isEnable ? 1 : unlitLevel);
+    back_->SetSpriteName(isEnable ? litBack : unlitBack);
+}
+
+bool ButtonRule::isLit() const {
+    return back_->spriteName() == litBack;
+}
+
+void ButtonRuleOpenHelp::OnClick() {
+    if (spriteName.empty()) {
+        const Ref<Sprite> title = Get<ButtonRule>()->label();
+        atlas = title->atlas();
+        spriteName = title->spriteName();
+    }
+    if (paramName.empty()) paramName = node().GetInParents<RuleField>()->paramName;
+    CreateTemplate::CreateFromResources<WindowRuleHelp>()->Open(paramName, spriteName, atlas);
+}
+
+void ButtonQuestion::OnClick() {
+    if (!link) {
+        CreateTemplate::CreateFromResources<WindowRuleHelp>()->Open(paramName, label->spriteName(), label->atlas());
+        return;
+    }
+    const Ref<Node> title = node().Find("../Title");
+    if (const auto help = title ? title->Get<ButtonRuleOpenHelp>() : nullptr) help->OnClick();
+}
+
+void ButtonRuleOpenDetial::OnClick() {
+    if (!windowDetail) return;
+    const auto ruleView = node().GetInParents<RuleView>();
+    const int depth = EnclosingPanelDepth(node()) + detailDepthStep;
+    CreateTemplate::Create<WindowRuleDetail>(windowDetail)->Open(ruleView, depth);
+}
+
+}  // namespace gorvex
