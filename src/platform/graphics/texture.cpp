@@ -1,6 +1,7 @@
 #include "platform/graphics/texture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
