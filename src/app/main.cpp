@@ -4,9 +4,11 @@
 #include <future>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "platform/core/files.h"
 #include "platform/core/home_folder.h"
 #include "platform/services/linux_desktop.h"
 #include "platform/window/main_loop.h"
@@ -64,6 +66,7 @@ void Play(DeviceOptions options) {
     const std::unique_ptr<App> app = starting.get();
 
     const Device device(options);
+    window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));
     Desktop::Install(std::make_unique<LinuxDesktop>());
     World world;
     App::Launch(world);

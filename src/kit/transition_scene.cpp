@@ -1,6 +1,7 @@
 #include "kit/transition_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "kit/create_template.h"
