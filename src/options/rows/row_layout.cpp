@@ -1,10 +1,12 @@
 // A row: its lamp and title on the left, then the question mark, and its control on the right.
 #include "options/options_layout.h"
 #include "options/rows/rule_field_dropdown.h"
+#include "platform/graphics/resources.h"
 
 namespace gorvex::ui {
 namespace {
 
+constexpr Color plateShade = Color::Grey(0.62f);  // dark enough for the grey of an unlit title
 constexpr Vec2 controlSize{196, 56};
 constexpr float controlMargin = 12;
 constexpr float questionRoom = 72;
@@ -94,8 +96,9 @@ void Popup(gorvex::Sprite& plate, const Choices& choices) {
     const auto open = Lamp(
         popup, {.name = "ButtonOpen", .size = {controlSize.x, rowHeight}, .textAt = {-16, 0}, .backSize = controlSize});
     const auto back = open->node().Find("Button")->Get<gorvex::Sprite>();
-    back->SetAtlas(Sprite(open, {.at = {controlSize.x / 2 - 24, -1}, .sprite = "arrow_down", .scale = 0.8f})->atlas());
+    back->SetAtlas(Resources::LoadAtlas("common"));
     back->SetSpriteName("field");
+    Sprite(open, {.at = {controlSize.x / 2 - 24, -1}, .sprite = "arrow_down", .scale = 0.8f});
 }
 
 RuleField& AddControl(gorvex::Sprite& plate, const std::string& name, ParamValue sample) {
@@ -123,7 +126,9 @@ RuleField& AddControl(gorvex::Sprite& plate, const std::string& name, ParamValue
 }  // namespace
 
 Ref<gorvex::Sprite> RowPlate(AnyNode parent, const RowSpec& spec) {
-    return Sprite(parent, {.name = spec.name, .at = spec.at, .size = {spec.width, rowHeight}, .sprite = "row"});
+    return Sprite(
+        parent,
+        {.name = spec.name, .at = spec.at, .size = {spec.width, rowHeight}, .sprite = "row", .color = plateShade});
 }
 
 Ref<ButtonRule> RowTitle(gorvex::Sprite& plate, const std::string& sprite, bool indented) {

@@ -20,7 +20,7 @@ constexpr Vec2 windowPlace{0, -44};
 
 constexpr float helpWidth = 520;
 constexpr float helpShortest = 120;
-constexpr float helpTallest = 740;
+constexpr float helpTallest = 800;
 constexpr float helpPadding = 14;
 constexpr int helpLayer = theme::layer::dialog + 50;  // the transfer dialog opens it too
 

@@ -15,10 +15,10 @@ constexpr float overhang = 0.16f;
 constexpr float giltRim = 0.03f;
 constexpr float serifWeight = 0.022f;
 constexpr float shadowDrop = 0.07f;
-constexpr float shadowSpread = 0.08f;
+constexpr float shadowSpread = 0.1f;
 
-constexpr int shadowSteps = 3;
-constexpr Color shadowStep = Color::Grey(0, 0.2f);
+constexpr double shadowStrength = 0.7;
+constexpr double curveTolerance = 0.2;  // pixels
 constexpr Color rimColor = Color::Hex(0xD9AC4F);
 
 struct Stop {
@@ -49,6 +49,27 @@ void Stroke(cairo_t* cairo, Color color, float reach) {
 
 float EdgeReach(const TextStyle& style) {
     return style.outline + (style.gilt && style.outline > 0 ? giltRim * style.size : 0);
+}
+
+// Lays the letters' silhouette under them. Shrinking it and stretching it back is a cheap blur.
+void PaintShadow(cairo_t* cairo, double drop, double spread) {
+    cairo_surface_t* letters = cairo_get_target(cairo);
+    const auto shrunk = [spread](int pixels) { return static_cast<int>(std::ceil(pixels / spread)); };
+    cairo_surface_t* silhouette =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, shrunk(cairo_image_surface_get_width(letters)),
+                                   shrunk(cairo_image_surface_get_height(letters)));
+    cairo_t* shrinker = cairo_create(silhouette);
+    cairo_scale(shrinker, 1 / spread, 1 / spread);
+    cairo_set_source_surface(shrinker, letters, 0, drop);
+    cairo_paint(shrinker);
+    cairo_destroy(shrinker);
+
+    cairo_identity_matrix(cairo);
+    cairo_scale(cairo, spread, spread);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_rgba(cairo, 0, 0, 0, shadowStrength);
+    cairo_mask_surface(cairo, silhouette, 0, 0);
+    cairo_surface_destroy(silhouette);
 }
 
 // Clear pixels take the colour of the letters' edge, so that filtering leaves no dark fringe.
@@ -83,8 +104,11 @@ TextPicture TextPainter::Paint(float pixelsPerUnit) const {
     cairo_translate(cairo, -from.x, -from.y);
     cairo_scale(cairo, density, density);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_tolerance(cairo, curveTolerance);
     PaintEdges(cairo);
     for (const Piece& piece : pieces_) PaintFace(cairo, piece);
+    const float sizeInPixels = style.size * density;
+    if (style.shadow) PaintShadow(cairo, shadowDrop * sizeInPixels, std::max(shadowSpread * sizeInPixels, 1.f));
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 
@@ -104,17 +128,6 @@ void TextPainter::Trace(cairo_t* cairo, const Piece& piece) const {
 
 void TextPainter::PaintEdges(cairo_t* cairo) const {
     const TextStyle& style = block_.style;
-    if (style.shadow) {
-        cairo_save(cairo);
-        cairo_translate(cairo, 0, shadowDrop * style.size);
-        for (const Piece& piece : pieces_) Trace(cairo, piece);
-        for (int step = 1; step <= shadowSteps; ++step) {
-            Stroke(cairo, shadowStep,
-                   EdgeReach(style) + shadowSpread * style.size * static_cast<float>(step) / shadowSteps);
-        }
-        cairo_fill(cairo);
-        cairo_restore(cairo);
-    }
     if (style.outline <= 0) return;
     for (const Piece& piece : pieces_) Trace(cairo, piece);
     if (style.gilt) Stroke(cairo, rimColor, EdgeReach(style));
