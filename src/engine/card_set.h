@@ -105,8 +105,10 @@ private:
         set.bits_ = bits;
         return set;
     }
+    // Out of line, so that front() and back() stay small enough to be inlined.
+    [[noreturn, gnu::noinline]] static void RaiseEmpty() { throw std::out_of_range("no cards"); }
     constexpr uint64_t NonEmptyBits() const {
-        if (empty()) throw std::out_of_range("no cards");
+        if (empty()) RaiseEmpty();
         return bits_;
     }
 

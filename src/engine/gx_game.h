@@ -254,6 +254,17 @@ private:
     void QueuePendingEffects(const GxMeld& meld, bool kinshiAgari);
     void EndTurn();
 
+    // gx_game_legal_plays.cpp
+    // What the field demands, worked out once for all the plays of a hand.
+    struct ToBeat {
+        const GxMeld& last;
+        int size;
+        GxCard::Number number;
+        bool reverse;
+    };
+    ToBeat GetToBeat() const;
+    bool CanFollow(const GxMeld& meld, const ToBeat& toBeat) const;
+
     // gx_game_special_plays.cpp
     bool IsSetOf(const GxMeld& meld, GxCard::Number number, int size) const;
     bool Triggers(const GxMeld& meld, GxCard::Number number) const;

@@ -38,24 +38,38 @@ bool GxGame::isReverse(const GxMeld& meldNext) const {
 
 void GxGame::filterMeld(MeldList& melds) const {
     if (field.empty()) return;
-    std::erase_if(melds, [this](const GxMeld& meld) { return !CanFollow(meld); });
+    const ToBeat toBeat = GetToBeat();
+    // Copies every play and counts only the legal ones: which those are is too erratic to branch on.
+    size_t kept = 0;
+    for (const GxMeld& meld : melds) {
+        const bool isLegal = CanFollow(meld, toBeat);
+        melds[kept] = meld;
+        kept += isLegal ? 1 : 0;
+    }
+    melds.resize(kept);
 }
 
 bool GxGame::CanFollow(const GxMeld& meld) const {
-    if (field.empty()) return true;
-    const GxMeld& last = field.back();
+    return field.empty() || CanFollow(meld, GetToBeat());
+}
 
+GxGame::ToBeat GxGame::GetToBeat() const {
+    const GxMeld& last = field.back();
+    const bool reverse = isReverse();
+    // Where sequences may not overlap, the weak end of the next must beat the strong end of the last.
+    return {last, last.size(), last.getNumber(rule_.kaidanCanOverlap ? reverse : !reverse), reverse};
+}
+
+[[gnu::always_inline]] inline bool GxGame::CanFollow(const GxMeld& meld, const ToBeat& toBeat) const {
+    const auto& [last, size, numberLast, reverse] = toBeat;
     if (rule_.sunaArashi && checkSunaArashi(meld)) return true;
     if (fieldStatus.contains(FieldStatus::ONLY_333)) return false;
     if (fieldStatus.contains(FieldStatus::KAKUMEI_GAESHI) && checkKakumeiGaeshi(meld, &last)) return true;
     if (fieldStatus.contains(FieldStatus::_999_GAESHI)) return check999Gaeshi(meld);
     if (fieldStatus.contains(FieldStatus::_4TOME)) return check4Tome(meld, &last);
-    if (meld.type != last.type || meld.size() != last.size()) return false;
+    if (meld.type != last.type || (meld.type != GxMeld::Type::SINGLE && meld.size() != size)) return false;
     if (rule_.spade3 && checkSpadeThree(meld, &last)) return true;
 
-    // Where sequences may not overlap, the weak end of the next must beat the strong end of the last.
-    const bool reverse = isReverse();
-    const Number numberLast = last.getNumber(rule_.kaidanCanOverlap ? reverse : !reverse);
     if (fieldStatus.contains(FieldStatus::SHIBARI_SUIT) && !checkMeldShibari(meld, shibariSuit)) return false;
     if (fieldStatus.contains(FieldStatus::SHIBARI_NUMBER) && !checkMeldKazuShibari(meld, numberLast, reverse)) {
         return false;

@@ -61,6 +61,11 @@ CardSet GxMeld::MappedCards() const {
     return mapped;
 }
 
+GxCard::Number GxMeld::SequenceEnd(bool highest) const {
+    const CardSet mapped = MappedCards();
+    return (highest ? mapped.back() : mapped.front()).number();
+}
+
 bool GxMeld::CheckNumAll(GxCard::Number number, bool jkMapping) const {
     const CardSet wanted = CardSet::Of(number);
     if (!cards.intersects(wanted)) return false;

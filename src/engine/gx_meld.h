@@ -41,8 +41,7 @@ public:
 
     // The number of a single or a set; the lowest of a sequence, or its highest when reversed.
     GxCard::Number getNumber(bool reverse) const {
-        if (type != Type::SEQ) return cards.front().number();
-        return (reverse ? MappedCards().back() : MappedCards().front()).number();
+        return type == Type::SEQ ? SequenceEnd(reverse) : cards.front().number();
     }
     bool containsNumber(GxCard::Number number, bool jkMapping) const {
         return (jkMapping && jkMap ? cards | MappedCards() : cards).intersects(CardSet::Of(number));
@@ -59,6 +58,9 @@ public:
     void write(BinaryWriter& writer) const;
     // "GxMeld: PAIR: S03,H03,"
     std::string ToString() const;
+
+private:
+    GxCard::Number SequenceEnd(bool highest) const;
 };
 
 using MeldList = std::vector<GxMeld>;

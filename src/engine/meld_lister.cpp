@@ -35,8 +35,13 @@ void MeldLister::updateMeldsHand() {
     for (const GxCard card : hand_) {
         later -= card;
         melds_.push_back({.cards = card});
-        addMeldPair(card, later & (CardSet::Of(card.number()) | CardSet::Jokers()));
+        const CardSet joiners = later & (CardSet::Of(card.number()) | CardSet::Jokers());
+        if (!joiners.empty()) addMeldPair(card, joiners);
         if (seqCount_ < shortestSequence || card.isJK()) continue;
+
+        // Most cards start no sequence, which is cheaper to see here than to find out by searching.
+        const CardSet followers = emperor_ ? later : later & CardSet::Of(card.suit());
+        if (later.jokers().empty() && !followers.intersects(CardSet::Of(card.number() + 1))) continue;
 
         const Run run{{.cards = card, .type = GxMeld::Type::SEQ}, card.suit(), card.number(), card.number()};
         addMeldSequence(run);

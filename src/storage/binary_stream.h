@@ -1,6 +1,7 @@
 // The primitive encodings of every binary record: little-endian numbers without padding, and counted UTF-8 texts.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -19,7 +20,7 @@ public:
     template <class Number>
         requires std::is_arithmetic_v<Number>
     void Write(Number value) {
-        WriteBytes({reinterpret_cast<const uint8_t*>(&value), sizeof value});
+        for (const uint8_t byte : std::bit_cast<std::array<uint8_t, sizeof value>>(value)) bytes_.push_back(byte);
     }
     void Write(std::string_view text);
     // The bytes as they are, with no count.
