@@ -1,7 +1,40 @@
 #include "app/wiring.h"
 
-namespace gorvex {
+#include "engine/engine_hooks.h"
+#include "kit/kit_hooks.h"
+#include "progress/collection_manager.h"
+#include "server/server_hooks.h"
+#include "server/server_switch.h"
+#include "server/url_definition.h"
+#include "sync/connection_sned_game_data.h"
 
-void WireLayers() {}
+namespace gorvex {
+namespace {
+
+std::optional<ServerHooks::ItemSetState> ItemSetState(const std::string& id) {
+    const CollectionManager::ItemSet* set = CollectionManager::instance().GetItemSet(id);
+    if (!set) return std::nullopt;
+    return {{.isOpen = set->isOpen, .existsHasItem = set->ExistsHasItem()}};
+}
+
+void WireServerLink() {
+    EngineHooks::instance().isOverHandDisabled = [] { return ServerSwitch::instance().GetBool("disable_over_hand"); };
+
+    KitHooks& kit = KitHooks::instance();
+    kit.serverSwitch = [](const std::string& key) { return ServerSwitch::instance().GetBool(key); };
+    kit.serverUrl = URLDefinition::SERVER_URL;
+    kit.sendGameData = ConnectionSnedGameData::Run;
+
+    ServerHooks& server = ServerHooks::instance();
+    server.updateIsOpen = [] { CollectionManager::instance().UpdateIsOpen(); };
+    server.updateHasData = [] { CollectionManager::instance().UpdateHasData(); };
+    server.itemSet = ItemSetState;
+}
+
+}  // namespace
+
+void WireLayers() {
+    WireServerLink();
+}
 
 }  // namespace gorvex

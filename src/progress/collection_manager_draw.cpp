@@ -35,7 +35,8 @@ Item& CollectionManager::GetItemLottery() {
 }
 
 std::vector<Item*> CollectionManager::DrawCandidates() {
-    const auto limited = std::ranges::find_if(itemSetList, [](const ItemSet& set) { return LimitedTimes::instance().CheckOpen(set); });
+    const auto limited =
+        std::ranges::find_if(itemSetList, [](const ItemSet& set) { return LimitedTimes::instance().CheckOpen(set); });
     std::vector<Item*> limitedItems = limited == itemSetList.end() ? std::vector<Item*>() : limited->items;
     if (Lottery::instance().Pop() && !limitedItems.empty()) return limitedItems;
 
@@ -52,7 +53,8 @@ std::vector<Item*> CollectionManager::DrawCandidates() {
 // Only pictures with fewer copies than this are drawn, while there are any.
 int CollectionManager::DrawLimit() {
     if (daburiStepPrefs.value() != static_cast<int>(DaburiStep::First)) return FULL_NUM;
-    if (std::ranges::count_if(itemList, [](const Item& item) { return item.num > 0; }) < picturesBeforeDuplicates) return 1;
+    if (std::ranges::count_if(itemList, [](const Item& item) { return item.num > 0; }) < picturesBeforeDuplicates)
+        return 1;
     daburiStepPrefs.SetValue(static_cast<int>(DaburiStep::WithOutFull));
     return FULL_NUM;
 }

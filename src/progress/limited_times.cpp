@@ -7,13 +7,16 @@ namespace gorvex {
 
 void LimitedTimes::OnCreate() {
     SaveManager::Load(LABEL, [this](BinaryReader& reader) {
-        times = ArrayUtil::ReadDic<std::string, TimeBetween>(reader, ArrayUtil::PrimitiveReader<std::string>(), TimeBetween::From);
+        times = ArrayUtil::ReadDic<std::string, TimeBetween>(reader, ArrayUtil::PrimitiveReader<std::string>(),
+                                                             TimeBetween::From);
     });
 }
 
 void LimitedTimes::Save() const {
     const auto writeWindow = [](BinaryWriter& writer, const TimeBetween& window) { window.Write(writer); };
-    SaveManager::Save(LABEL, [&](BinaryWriter& writer) { ArrayUtil::Write(writer, times, ArrayUtil::PrimitiveWriter(), writeWindow); }, "1");
+    SaveManager::Save(
+        LABEL,
+        [&](BinaryWriter& writer) { ArrayUtil::Write(writer, times, ArrayUtil::PrimitiveWriter(), writeWindow); }, "1");
 }
 
 bool LimitedTimes::CheckOpenWithoutHasData(const CollectionManager::ItemSet& itemSet) const {

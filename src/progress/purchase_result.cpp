@@ -18,7 +18,8 @@ Info ReadInfo(BinaryReader& reader) {
 }
 
 void WriteInfo(BinaryWriter& writer, const Info& info) {
-    for (const std::string& text : {info.resultCode, info.productId, info.receipt, info.resultDetail}) writer.Write(text);
+    for (const std::string& text : {info.resultCode, info.productId, info.receipt, info.resultDetail})
+        writer.Write(text);
 }
 
 // Left out instead of raising: one bad entry must not hold up the queue for good, and the receipt names the product.
@@ -29,7 +30,8 @@ std::string IdOrNothing(std::string_view text) {
 }  // namespace
 
 void PurchaseResult::OnCreate() {
-    SaveManager::Load(LABEL, [this](BinaryReader& reader) { queue_.entries = ArrayUtil::ReadList<Info>(reader, ReadInfo); });
+    SaveManager::Load(LABEL,
+                      [this](BinaryReader& reader) { queue_.entries = ArrayUtil::ReadList<Info>(reader, ReadInfo); });
 }
 
 void PurchaseResult::Add(PurchaseResultInfo info) {
@@ -51,7 +53,8 @@ void PurchaseResult::Clear(QueueMark sent) {
 }
 
 void PurchaseResult::Save() const {
-    SaveManager::Save(LABEL, [this](BinaryWriter& writer) { ArrayUtil::Write(writer, queue_.entries, WriteInfo); }, "1");
+    SaveManager::Save(
+        LABEL, [this](BinaryWriter& writer) { ArrayUtil::Write(writer, queue_.entries, WriteInfo); }, "1");
 }
 
 }  // namespace gorvex

@@ -13,7 +13,7 @@ struct Row {
 };
 
 constexpr Row products[] = {
-    {ShopProduct::HeartTier1, "heart5", 120},   {ShopProduct::HeartTier3, "heart20", 360},
+    {ShopProduct::HeartTier1, "heart5", 120},  {ShopProduct::HeartTier3, "heart20", 360},
     {ShopProduct::HeartTier6, "heart40", 720}, {ShopProduct::HeartCase, "heartcase", 360},
     {ShopProduct::Retry, "retry", 120},
 };
@@ -29,7 +29,8 @@ void WriteProduct(BinaryWriter& writer, ShopProduct product) {
 }  // namespace
 
 void ShopPrices::OnCreate() {
-    SaveManager::Load(LABEL, [this](BinaryReader& reader) { price_ = ArrayUtil::ReadDic<ShopProduct, int>(reader, ReadProduct); });
+    SaveManager::Load(
+        LABEL, [this](BinaryReader& reader) { price_ = ArrayUtil::ReadDic<ShopProduct, int>(reader, ReadProduct); });
     for (const Row& row : products) {
         if (!price_.contains(row.product)) price_.Add(row.product, row.defaultPrice);
     }

@@ -14,8 +14,8 @@ constexpr int shownFrom = 2;
 void WinCount::UpdateCount() {
     if (format.empty()) {
         format = isSmall ? "{0}r" : "{0}R";
-        winCountLabel->SetSymbols({{.letters = "R", .shown = "連勝", .scale = 0.75f},
-                                   {.letters = "r", .shown = "連勝", .scale = 0.6f}});
+        winCountLabel->SetSymbols(
+            {{.letters = "R", .shown = "連勝", .scale = 0.75f}, {.letters = "r", .shown = "連勝", .scale = 0.6f}});
     }
     const int count = WinCountManager::instance().winCount();
     winCountLabel->SetActive(count >= shownFrom);

@@ -12,7 +12,8 @@ constexpr char LABEL[] = "D28vaJPtcuLuqBQ5";
 }  // namespace
 
 void PlayLogManager::OnCreate() {
-    SaveManager::Load(LABEL, [this](BinaryReader& reader) { queue_.entries = ArrayUtil::ReadList<std::string>(reader); });
+    SaveManager::Load(LABEL,
+                      [this](BinaryReader& reader) { queue_.entries = ArrayUtil::ReadList<std::string>(reader); });
 }
 
 void PlayLogManager::Add(std::string_view logLine) {

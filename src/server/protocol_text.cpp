@@ -10,11 +10,9 @@ namespace {
 
 constexpr char hidden[] = "***";
 constexpr std::string_view secretLines[] = {
-    "@USERID",          "@USERID_NEW",
-    "@OLDUSERID",       "@NEWUSERID",
-    "@INHERIT_CODE",    "@INHERIT_CREATE",
-    "@COLLECTION_LOAD", "@COLLECTION_LOAD_SUCCESS",
-    "RANKING_ID",       "@COLLECTION_LOAD_RESET"};
+    "@USERID",       "@USERID_NEW",           "@OLDUSERID",       "@NEWUSERID",
+    "@INHERIT_CODE", "@INHERIT_CREATE",       "@COLLECTION_LOAD", "@COLLECTION_LOAD_SUCCESS",
+    "RANKING_ID",    "@COLLECTION_LOAD_RESET"};
 
 }  // namespace
 

@@ -11,7 +11,8 @@ constexpr char LABEL[] = "d8dKWEBY1zV0aa0g";
 }  // namespace
 
 void ServerSwitch::OnCreate() {
-    SaveManager::Load(LABEL, [this](BinaryReader& reader) { flags_ = ArrayUtil::ReadDic<std::string, std::string>(reader); });
+    SaveManager::Load(LABEL,
+                      [this](BinaryReader& reader) { flags_ = ArrayUtil::ReadDic<std::string, std::string>(reader); });
 }
 
 void ServerSwitch::Save() const {

@@ -90,7 +90,8 @@ void LogValues(std::string_view name, const Values& values) {
 }  // namespace
 
 void UserInfoServer::OnCreate() {
-    SaveManager::Load(LABEL, [this](BinaryReader& reader) { sentData_ = ArrayUtil::ReadDic<std::string, std::string>(reader); });
+    SaveManager::Load(
+        LABEL, [this](BinaryReader& reader) { sentData_ = ArrayUtil::ReadDic<std::string, std::string>(reader); });
     if (sentData_.empty()) sentData_ = ToValues({});
 }
 
@@ -108,7 +109,8 @@ void UserInfoServer::CreateChangedData() {
 
 Values UserInfoServer::SetRequest(RequestLines& request) const {
     if (HasChangedData()) request.push_back(fmt::format("@GAMEDATA,{0}", changedData_.size()));
-    for (const auto& [key, value] : changedData_) request.push_back(fmt::format("{0},{1}", key, ProtocolText::Value(value)));
+    for (const auto& [key, value] : changedData_)
+        request.push_back(fmt::format("{0},{1}", key, ProtocolText::Value(value)));
     return changedData_;
 }
 

@@ -27,7 +27,7 @@ struct DeviceOptions {
     std::function<int64_t()> utcTicks;  // 100 ns since year 1; empty: the system clock
     std::optional<uint32_t> seed;       // of the unseeded chance; empty: the system's entropy
     bool syncFiles = true;              // off: written files need not survive a power cut, which is faster
-    std::filesystem::path caFile;  // the certificates that HTTPS trusts; empty: those of the system
+    std::filesystem::path caFile;       // the certificates that HTTPS trusts; empty: those of the system
 };
 
 class Device {

@@ -33,7 +33,8 @@ std::optional<Url> Url::Parse(const std::string& text) {
 bool Url::isLoopback() const {
     if (host == "localhost" || host == "[::1]") return true;
     in_addr address{};
-    return inet_pton(AF_INET, host.c_str(), &address) == 1 && ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 &&
+           ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
 }
 
 }  // namespace gorvex

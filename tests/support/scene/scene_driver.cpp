@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/screen_capture.h"
+#include "platform/net/transfer.h"
 
 namespace gorvex::test {
 
@@ -39,7 +40,10 @@ void SceneDriver::Step(int frames) {
     }
 }
 
-void SceneDriver::WaitForTransfers() {}
+void SceneDriver::WaitForTransfers() {
+    // Generous, for a busy machine. A test whose server stalls on purpose turns the waiting off.
+    Transfer::AwaitAll(std::chrono::seconds(10));
+}
 
 void SceneDriver::Run(double seconds) {
     Step(static_cast<int>(std::lround(seconds / frameSeconds)));
