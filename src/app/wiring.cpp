@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "engine/engine_hooks.h"
+#include "kit/global_data.h"
 #include "kit/kit_hooks.h"
 #include "progress/collection_manager.h"
 #include "server/server_hooks.h"
@@ -15,6 +16,10 @@ std::optional<ServerHooks::ItemSetState> ItemSetState(const std::string& id) {
     const CollectionManager::ItemSet* set = CollectionManager::instance().GetItemSet(id);
     if (!set) return std::nullopt;
     return {{.isOpen = set->isOpen, .existsHasItem = set->ExistsHasItem()}};
+}
+
+void WireSettings() {
+    EngineHooks::instance().currentRule = [] { return GlobalData::instance().rule; };
 }
 
 void WireServerLink() {
@@ -34,6 +39,7 @@ void WireServerLink() {
 }  // namespace
 
 void WireLayers() {
+    WireSettings();
     WireServerLink();
 }
 

@@ -50,11 +50,16 @@ Ref<Sprite> ui::DialogFrame(Node& root, const DialogSpec& spec) {
     return window;
 }
 
+Ref<Button> ui::CloseButton(AnyNode parent, Vec2 at, DialogBase& dialog) {
+    const auto button =
+        ui::Button(parent, {.name = "Close", .at = at, .face = "b_close"}, [&dialog] { dialog.Close(); });
+    button->node().Add<BackkeyBinding>();
+    return button;
+}
+
 void DialogCommon::Template(Node& root) {
     const auto [message, buttons] = BuildMessageWindow(root, "お知らせ");
-    const auto close =
-        ui::Button(buttons, {.name = "Close", .face = "b_close"}, [&root] { root.Get<DialogBase>()->Close(); });
-    close->node().Add<BackkeyBinding>();
+    const auto close = ui::CloseButton(buttons, {0, 0}, *root.Get<DialogBase>());
 
     auto& dialog = root.Add<DialogCommon>();
     dialog.messageLabel = message;

@@ -18,4 +18,7 @@ struct DialogSpec {
 // to fill. The caller adds the DialogBase, or a class derived from it.
 Ref<gorvex::Sprite> DialogFrame(Node& root, const DialogSpec& spec = {});
 
+// The button "Close", which also answers the back key.
+Ref<gorvex::Button> CloseButton(AnyNode parent, Vec2 at, DialogBase& dialog);
+
 }  // namespace gorvex::ui

@@ -110,7 +110,11 @@ void ClipPlayer::Update() {
     const Clip& clip = Find(clipName_);
     const float from = time_;
     const float to = from + Time::deltaTime() * speed;
-    const bool ends = to >= clip.length;
+    if (to < 0) {
+        playing_ = false;
+        return Show(0);
+    }
+    const bool ends = speed >= 0 && to >= clip.length;
     const bool wraps = ends && clip.loop && clip.length > 0;
     const float shown = wraps ? std::fmod(to, clip.length) : std::min(to, clip.length);
 

@@ -68,7 +68,7 @@ public:
     // For a routine: over when nothing plays any more, or the player is hidden or gone.
     Wait Finished();
 
-    float speed = 1;
+    float speed = 1;           // below 0 it runs back to the start, without events
     std::string playOnEnable;  // a clip that starts whenever the node is shown
 
 private:

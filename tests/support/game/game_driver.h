@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "backend/server.h"
@@ -25,6 +26,12 @@ public:
     Node& Open(const std::string& screen);
     // Steps until the game itself has gone to the screen.
     void RunUntilScreen(const std::string& screen, double limit = defaultLimit, Where where = Where::current());
+
+    // Plays the start-up, or the way back from another screen, until the title's buttons answer. Closes every message
+    // and declines every question on the way, and returns their texts.
+    std::vector<std::string> BootToTitle(Where where = Where::current());
+    // From the settled title into a match, declining the tutorial; returns when the table is uncovered.
+    void StartMatch(Where where = Where::current());
 
     backend::Server& server();
     // Replaces the operator's file. It may be partial, and is in force at once.

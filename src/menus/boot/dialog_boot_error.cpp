@@ -1,0 +1,53 @@
+#include "menus/boot/dialog_boot_error.h"
+
+#include <fmt/format.h>
+
+#include "kit/dialogs/dialog_common.h"
+#include "kit/dialogs/dialog_layout.h"
+#include "platform/services/desktop.h"
+#include "server/ban.h"
+#include "server/url_definition.h"
+
+namespace gorvex {
+
+void DialogBootError::Template(Node& root) {
+    auto& dialog = root.Add<DialogBootError>();
+    const auto window = ui::DialogFrame(root, {.size = {592, 760}, .title = "起動できないときは"});
+    ui::Label(window, {.at = {0, 214},
+                       .text = "前回は起動が完了しませんでした。\n続くときは、ヘルプをご覧いただくか\n"
+                               "サポートへご連絡ください。\n再インストールの前には必ず\n"
+                               "[FFFF00]引継ぎコード[FFFFFF]をお控えください。"});
+    const auto offer = [&](const char* name, float y, const char* text, void (DialogBootError::*onClick)()) {
+        ui::Button(window, {.name = name, .at = {0, y}, .size = {420, 80}, .face = "button_green", .text = text},
+                   std::bind_front(onClick, &dialog));
+    };
+    offer("Help", 44, "ヘルプを見る", &DialogBootError::OnButtonHelp);
+    offer("Support", -52, "サポートに連絡", &DialogBootError::OnButtonSupport);
+    offer("Hikitugi", -148, "引継ぎコードを表示", &DialogBootError::OnButtonHikitugi);
+    ui::CloseButton(window, {0, -284}, root.Add<DialogBase>());
+}
+
+void DialogBootError::OnButtonHelp() {
+    Desktop::current().OpenUrl(URLDefinition::HELP());
+}
+
+void DialogBootError::OnButtonSupport() {}
+
+void DialogBootError::OnButtonHikitugi() {
+    StartRoutine(DispHikitugiCode());
+}
+
+Routine DialogBootError::DispHikitugiCode() {
+    const std::string code;
+    co_await NextFrame();
+    if (code.empty()) {
+        DialogCommon::Create("引継ぎコードの取得に\r\n失敗しました。");
+    } else {
+        DialogCommon::Create(
+            fmt::format("【引継ぎコード】\r\n[FFFF00]「{0}」[FFFFFF]\r\n\r\n"
+                        "大切に保存してください。\r\n第三者に公開しないでください。",
+                        code));
+    }
+}
+
+}  // namespace gorvex
