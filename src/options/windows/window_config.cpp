@@ -6,9 +6,25 @@
 #include "kit/utility.h"
 #include "options/bgm_in_game.h"
 #include "options/rows/rule_field.h"
+#include "progress/win_count_manager.h"
 #include "storage/bug_reporter.h"
 
 namespace gorvex {
+namespace {
+
+// The first bonus takes this many wins, and each further one a win less.
+constexpr int winsToFirstBonus = 10;
+
+int StreakBeforeNextBonus(int streak) {
+    int threshold = 0;
+    for (int wins = winsToFirstBonus; wins > 0; --wins) {
+        threshold += wins;
+        if (threshold > streak) return threshold - 1;
+    }
+    return streak;
+}
+
+}  // namespace
 
 void WindowConfigBase::Wake() {
     RuleField::SetChangable(true);
@@ -77,6 +93,8 @@ void WindowConfig::OnButtonWin() {
 void WindowConfig::OnButtonConsecutiveWin() {
     if (!ctl_) return;
     Log::Info("OnButtonConsecutiveWin");
+    WinCountManager& streak = WinCountManager::instance();
+    streak.winCountPrefs.SetValue(StreakBeforeNextBonus(streak.winCount()));
     ctl_->DebugWin();
     OnButtonClose();
 }
@@ -89,8 +107,7 @@ void WindowConfigTutorial::Wake() {
 void WindowConfigTutorial::OnButtonExit() {
     if (!ctl_) return;
     const std::string question = LessonHost::HilightCardText(
-        "チュートリアルを終了しますか？\r\n\r\nもう一度見る場合は\r\n[オプション]画面から\r\n[チュートリアル]"
-        "を\r\n選んでください。");
+        "チュートリアルを終了しますか？\r\n\r\nもう一度見る場合は\r\n[オプション]画面から\r\n[チュートリアル]を\r\n選んでください。");
     StartRoutine(DialogYN::_Create(question, [ctl = ctl_] { ctl->ExitTutorial(); }));
 }
 
