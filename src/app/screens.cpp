@@ -2,12 +2,16 @@
 
 #include "menus/boot/boot.h"
 #include "menus/title/title_control.h"
+#include "menus/rules/rule.h"
+#include "menus/settings/option_control.h"
 
 namespace gorvex {
 
 void AddScreens(World& world) {
     world.AddScreen("Boot", BootLayout);
     world.AddScreen("Title", TitleLayout);
+    world.AddScreen("Rule", RuleLayout);
+    world.AddScreen("Option", OptionLayout);
 }
 
 }  // namespace gorvex

@@ -20,7 +20,8 @@ void ButtonShare::Wake() {
 }
 
 Ref<Button> ui::ShareButton(AnyNode parent, Vec2 at, Action onClick) {
-    const auto button = ui::Button(parent, {.name = "Share", .at = at, .atlas = atlas, .face = face}, std::move(onClick));
+    const auto button =
+        ui::Button(parent, {.name = "Share", .at = at, .atlas = atlas, .face = face}, std::move(onClick));
     const auto light = ui::Sprite(button->face, {.atlas = atlas, .sprite = glow, .blend = Blend::Add});
     button->node().Add<UIButtonEffect>().target = light->node();
     auto& share = button->node().Add<ButtonShare>();

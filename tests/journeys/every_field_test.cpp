@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "kit/transition_scene.h"
+#include "options/rows/rule_field.h"
 #include "options/rows/rule_field_dropdown.h"
 #include "options/rule_view.h"
-#include "options/rows/rule_field.h"
 #include "options/windows/window_rule_detail.h"
 #include "support/game/game_driver.h"
 
@@ -46,9 +46,16 @@ protected:
         }
     }
 
+    void Visit(const std::string& screen) {
+        game.BootToTitle();
+        game.Tap(screen);
+        game.RunUntilScreen(screen);
+        game.RunUntil([] { return !TransitionScene::isRunning(); });
+    }
+
     void LeaveAndRestart() {
         game.Tap("Back");
-        ASSERT_TRUE(TransitionScene::isRunning());
+        game.RunUntilScreen("Title");
         game.Kill();
     }
 
@@ -57,7 +64,7 @@ protected:
 
 TEST_F(EveryField, OfTheRules) {
     const GxRuleNew defaults;
-    game.Open("Rule");
+    Visit("Rule");
     game.Shot("rule");
     for (const RuleGroup& group : RuleGroups()) {
         game.TapWhenReady("Lamp" + std::string(group.name));
@@ -87,7 +94,7 @@ TEST_F(EveryField, OfTheRules) {
 
 TEST_F(EveryField, OfTheSettings) {
     const GlobalData::Config defaults;
-    game.Open("Option");
+    Visit("Option");
     for (const ConfigField& field : ConfigField::All()) {
         const std::string name(field.name);
         const RuleField& row = Row(name);

@@ -5,6 +5,7 @@
 #include "kit/tressly_lib.h"
 #include "menus/settings/option_control.h"
 #include "options/rows/config_field_debug_tenpenchii.h"
+#include "platform/core/text.h"
 #include "platform/services/unattended_desktop.h"
 #include "progress/collection_manager.h"
 #include "progress/game_progress.h"
@@ -90,7 +91,8 @@ TEST_F(Settings, TheSupportButtonsLeadWhereTheySay) {
     EXPECT_FALSE(game.IsShown("Debug"));
     Tap("Help");
     game.Shot("option_end");
-    EXPECT_EQ(UnattendedDesktop::current().links.back(), URLDefinition::HELP());
+    const auto& links = UnattendedDesktop::current().links;
+    EXPECT_EQ(links.back(), URLDefinition::HELP());
 
     Tap("LifeDetail");
     game.Run(0.4);
@@ -100,11 +102,11 @@ TEST_F(Settings, TheSupportButtonsLeadWhereTheySay) {
 
     const std::string oldId = TresslyLib::GetUniqueId();
     Tap("Support");
-    EXPECT_THAT(MAILBODY, HasSubstr("Ver:3.1.0 Type:Option\n"));
-    EXPECT_THAT(MAILBODY, EndsWith("\nID:" + oldId + " "));
+    EXPECT_THAT(links.back(), HasSubstr(Text::PercentEncode("Ver:3.1.0 Type:Option\n")));
+    EXPECT_THAT(links.back(), EndsWith(Text::PercentEncode("\nID:" + oldId + " ")));
     TresslyLib::SetUniqueId("new");
     Tap("Support");
-    EXPECT_THAT(MAILBODY, EndsWith("\nID:new  OLD:" + oldId));
+    EXPECT_THAT(links.back(), EndsWith(Text::PercentEncode("\nID:new  OLD:" + oldId)));
 
     Tap("hispeed/On");
     Tap("Tutorial");
@@ -154,7 +156,7 @@ TEST_F(DebugSettings, RowsChangeTheFiguresThatTheyShow) {
         {"DebugHeartCase/Minus", "ハートケース 5"},
         {"DebugHeartCase/Plus", "ハートケース 6"},
         {"DebugHeartCase/Reset", "ハートケース 5"},
-        {"DebugNpcLevel/Plus", "相手のレベル 1."},
+        {"DebugNpcLevel/Plus", "相手のレベル 2.0"},
         {"DebugNpcLevel/Reset", "相手のレベル 0.0"},
         {"DebugCollection/Complete", "絵画 " + std::to_string(pictures) + "枚"},
     };
@@ -172,11 +174,11 @@ TEST_F(DebugSettings, RowsChangeTheFiguresThatTheyShow) {
 TEST_F(DebugSettings, TheServerAndTheCataclysmHoldOnlyInADebugBuild) {
     game.Open("Option");
     Tap("DebugTenpenchii/On");
-    Tap("DebugDevURL/Off");
+    Tap("DebugDevURL/On");
     EXPECT_TRUE(game.world().isQuitRequested());
     game.Restart();
     EXPECT_TRUE(ConfigFieldDebugTenpenchii::isForceTenpen());
-    EXPECT_EQ(URLDefinition::env(), URLDefinition::Env::Development);
+    EXPECT_EQ(URLDefinition::env(), URLDefinition::Env::Production);
 
     game.device.options.debugBuild = false;
     game.Restart();

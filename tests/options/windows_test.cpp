@@ -11,6 +11,7 @@
 #include "options/windows/window_rule.h"
 #include "options/windows/window_rule_detail.h"
 #include "platform/core/files.h"
+#include "progress/win_count_manager.h"
 #include "storage/bug_reporter.h"
 #include "support/scene/scene_driver.h"
 
@@ -199,6 +200,22 @@ TEST_F(Windows, TheOptionWindowActsOnTheMatchAndSavesWhenItCloses) {
     for (const char* name : {"Suspend", "No", "vibration/On", "Suspend", "Yes"}) Tap(name);
     scene.RunUntil([&] { return scene.world().screenName() == "Title"; });
     EXPECT_TRUE(GlobalData::Config::Load().vibration);
+}
+
+class DebugWindows : public Windows {
+protected:
+    DebugWindows() : Windows({.debugBuild = true, .appDebug = true}) {}
+};
+
+TEST_F(DebugWindows, TheConsecutiveWinStopsOneShortOfTheNextBonus) {
+    const PrefsValueInt& streak = WinCountManager::instance().winCountPrefs;
+    for (const auto& [before, after] : {std::pair{0, 9}, {9, 9}, {10, 18}, {54, 54}, {60, 60}}) {
+        streak.SetValue(before);
+        Open<WindowConfig>();
+        Tap("ConsecutiveWin");
+        EXPECT_EQ(streak.value(), after);
+    }
+    EXPECT_EQ(match.wins, 5);
 }
 
 TEST_F(Windows, TheLessonsOptionWindowAsksBeforeLeaving) {

@@ -10,7 +10,8 @@ namespace gorvex {
 namespace {
 
 constexpr char suspendedNotice[] =
-    "対戦中の中断データがあります。\r\n\r\n変更したルールは\n対戦中のラウンド終了後、\r\n次のラウンドから有効になります。";
+    "対戦中の中断データがあります。\r\n\r\n変更したルールは\n対戦中のラウンド終了後、\r\n次のラウンドから有効になります"
+    "。";
 
 GxRuleNew& CurrentRule() {
     return GlobalData::instance().rule;

@@ -3,8 +3,10 @@
 
 #include "kit/transition_scene.h"
 #include "menus/settings/option_control.h"
-#include "platform/net/bundle.h"
+#include "menus/title/dialog_please_review.h"
+#include "platform/net/bundle_cache.h"
 #include "server/build_const.h"
+#include "server/server_time.h"
 
 namespace gorvex {
 
@@ -14,7 +16,7 @@ void OptionControl::OnButtonAdTest() {
 
 void OptionControl::OnButtonReset() {
     if (!IsDebugBuild()) return;
-    CLEARCACHE;
+    BundleCache::Clear();
     Preferences::DeleteAll();
     Preferences::Save();
     SaveManager::DeleteAll();
@@ -24,7 +26,9 @@ void OptionControl::OnButtonResetAchievement() {}
 
 void OptionControl::OnButtonResetHikitugiCode() {}
 
-void OptionControl::OnButtonReview() {}
+void OptionControl::OnButtonReview() {
+    if (BuildConst::APP_DEBUG()) DialogPleaseReview::reviewDate.SetValue(ServerTime::GetTimeNowJP());
+}
 
 void OptionControl::OnButtonThrowTest() {
     if (IsDebugBuild()) throw std::runtime_error("test");

@@ -57,7 +57,12 @@ public:
             if (isLeft) line = Take(ui::rowPitch + 2);
             const Vec2 at = line + Vec2{(rowWidth - buttonSize.x) / (isLeft ? -2.f : 2.f), 0};
             ui::Button(parent_,
-                       {.name = name, .at = at, .size = buttonSize, .face = face, .text = text, .style = theme::button.Sized(28)},
+                       {.name = name,
+                        .at = at,
+                        .size = buttonSize,
+                        .face = face,
+                        .text = text,
+                        .style = theme::button.Sized(28)},
                        [&control, handler] { (control.*handler)(); });
         }
     }
@@ -119,7 +124,13 @@ void FigureRow(Sprite& plate, const std::string& format, const std::vector<Comma
                                   .maxSize = {rowWidth - 3 * stepButtonSize.x - 2 * theme::margin, 0}});
     Vec2 at{rowWidth / 2 - 2.5f * stepButtonSize.x - 8, -2};
     for (const auto& [name, text, handler] : commands) {
-        ui::Button(plate, {.name = name, .at = at, .size = stepButtonSize, .face = "button_green", .text = text, .style = theme::outlined},
+        ui::Button(plate,
+                   {.name = name,
+                    .at = at,
+                    .size = stepButtonSize,
+                    .face = "button_green",
+                    .text = text,
+                    .style = theme::outlined},
                    [&row, handler] { (row.*handler)(); });
         at.x += stepButtonSize.x;
     }

@@ -107,7 +107,8 @@ void WindowConfigTutorial::Wake() {
 void WindowConfigTutorial::OnButtonExit() {
     if (!ctl_) return;
     const std::string question = LessonHost::HilightCardText(
-        "チュートリアルを終了しますか？\r\n\r\nもう一度見る場合は\r\n[オプション]画面から\r\n[チュートリアル]を\r\n選んでください。");
+        "チュートリアルを終了しますか？\r\n\r\nもう一度見る場合は\r\n[オプション]画面から\r\n[チュートリアル]"
+        "を\r\n選んでください。");
     StartRoutine(DialogYN::_Create(question, [ctl = ctl_] { ctl->ExitTutorial(); }));
 }
 
