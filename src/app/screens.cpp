@@ -1,9 +1,9 @@
 #include "app/screens.h"
 
 #include "menus/boot/boot.h"
-#include "menus/title/title_control.h"
 #include "menus/rules/rule.h"
 #include "menus/settings/option_control.h"
+#include "menus/title/title_control.h"
 
 namespace gorvex {
 
