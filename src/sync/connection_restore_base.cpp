@@ -26,7 +26,8 @@ void RestoreRecord(const std::string& text, Record& record) {
 }  // namespace
 
 void ConnectionRestoreBase::OnBeforeConnect() {
-    restored_ = {.heartTime = DateTime::UtcNow()};
+    // A reply that empties the free stock without naming a time starts a whole wait.
+    restored_ = {.heartTime = DateTime::UtcNow() + TimeSpan{Life::TIME_PICH_DEFAULT}};
 }
 
 void ConnectionRestoreBase::SetResponse(const std::string& command, const Fields& param) {

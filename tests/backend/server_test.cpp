@@ -3,31 +3,14 @@
 #include <arpa/inet.h>
 
 #include <httplib.h>
-#include <openssl/pem.h>
 
 #include "backend_fixture.h"
+#include "support/net/certificate.h"
 
 namespace gorvex::backend {
 namespace {
 
 constexpr const char* FORM = "application/x-www-form-urlencoded";
-
-// One file holds the self-signed certificate of 127.0.0.1 and its key.
-void WriteCertificate(const std::filesystem::path& path) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("127.0.0.1"), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-
-    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(file.get(), certificate.get());
-    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-}
 
 using Http = BackendTest;
 
@@ -100,7 +83,7 @@ TEST_F(Http, LeavesLoopbackOnlyWithACertificate) {
     options.certificate = options.key = folder.path() / "server.pem";
     EXPECT_THROW(Server{options}, std::runtime_error);
 
-    WriteCertificate(options.certificate);
+    test::WriteCertificate(options.certificate);
     const Server server(options);
     httplib::SSLClient client("127.0.0.1", server.port());
     client.set_ca_cert_path(options.certificate);

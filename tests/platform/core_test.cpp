@@ -1,0 +1,95 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/core/base64.h"
+#include "platform/core/date_time.h"
+#include "platform/core/files.h"
+#include "platform/core/preferences.h"
+#include "platform/core/text.h"
+#include "support/device/test_device.h"
+
+namespace gorvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, AreReplacedWholeAndPrivately) {
+    const TempFolder folder;
+    const fs::path path = folder.path() / "new" / "file";
+    Files::WriteText(path, "old");
+    std::ifstream earlier(path);
+    Files::WriteText(path, "newer");
+
+    std::string word;
+    earlier >> word;
+    EXPECT_EQ(word, "old") << "the old file must not be written into";
+    EXPECT_EQ(Files::ReadText(path), "newer");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(Files::List(path.parent_path()), testing::ElementsAre(path));
+
+    EXPECT_ANY_THROW(Files::Read(path, 4));
+    EXPECT_ANY_THROW(Files::Read("/dev/zero"));
+    EXPECT_ANY_THROW(Files::WriteText(path.parent_path(), "a folder stands here"));
+    EXPECT_THAT(Files::List(folder.path()), testing::IsEmpty());
+}
+
+TEST(Preferences, OutliveTheRunAndSurviveADamagedFile) {
+    TestDevice device;
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", "名前\n");
+    device.Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), "名前\n");
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+
+    Files::WriteText(Device::current().dataPath() / "preferences/preferences.json", "{\"int\":");
+    device.Restart();
+    EXPECT_FALSE(Preferences::HasKey("int"));
+    EXPECT_EQ(device.TakeErrors().size(), 1U);
+}
+
+TEST(DateTime, ParsesWhatServersWrite) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-02-29 23:05:09", "2024-02-29 23:05:09"}, {" 2024/3/1 4:5\n", "2024-03-01 04:05:00"},
+        {"2024-03-01", "2024-03-01 00:00:00"},          {"2024-03-01T08:00:00.123456789+09:00", "2024-02-29 23:00:00"},
+        {"0001-1-1 0:0:0Z", "0001-01-01 00:00:00"},
+    };
+    for (const auto& [text, meaning] : cases) EXPECT_EQ(DateTime::Parse(text).ToString(), meaning);
+    for (const char* text :
+         {"", "2023-02-29", "2024-13-01", "2024-01-01 24:00", "2024-01-01 10", "2024-01-01 1:2:3x"}) {
+        EXPECT_FALSE(DateTime::TryParse(text)) << text;
+    }
+}
+
+TEST(DateTime, CountsTicksFromYearOne) {
+    EXPECT_EQ(DateTime(1970, 1, 1).ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime::MaxValue().AddDays(1).ToString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime(2026, 3, 5, 7, 8, 9).ToString("yyyy-M-d H:m:s, HH時mm分"), "2026-3-5 7:8:9, 07時08分");
+    EXPECT_GT(DateTime::UtcNow(), DateTime(2020, 1, 1));
+}
+
+TEST(Base64, IsStrictAndRoundTrips) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFE\xFD", "//79"}};
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(Base64::Encode(AsBytes(plain)), encoded);
+        EXPECT_EQ(AsText(Base64::Decode(encoded)), plain);
+    }
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z!=="}) EXPECT_FALSE(Base64::TryDecode(text)) << text;
+}
+
+TEST(Text, RefusesWhatIsNearlyANumberOrNearlyUtf8) {
+    EXPECT_EQ(Text::TryParseInt(" +12\r"), 12);
+    for (const char* text : {"", "+-1", "1.0", "12a", "2147483648"}) EXPECT_FALSE(Text::TryParseInt(text)) << text;
+    EXPECT_FALSE(Text::TryParseFloat("nan"));
+
+    for (const char* text : {"\xC0\x8A", "\xED\xA0\x80", "\xE3\x81", "\x80"}) EXPECT_FALSE(Text::IsValidUtf8(text));
+    EXPECT_EQ(Text::Utf16Length("aあ🃏"), 4U);
+    EXPECT_EQ(Text::StripControl("あ\r\n\u2028é🃏\xFF"), "あé🃏\uFFFD");
+}
+
+}  // namespace
+}  // namespace gorvex::test
