@@ -1,11 +1,14 @@
 #include <algorithm>
 
+#include "kit/bug_reporter_view.h"
 #include "kit/create_template.h"
 #include "kit/effects/feather_vol2.h"
 #include "kit/parts/indicator.h"
 #include "kit/screen_layout.h"
+#include "kit/transition_scene.h"
 #include "menus/boot/boot.h"
 #include "menus/boot/dialog_boot_error.h"
+#include "platform/core/device.h"
 #include "platform/ui/clip_player.h"
 
 namespace gorvex {
@@ -50,6 +53,10 @@ void BootLayout(Node& root) {
     BuildLoading(screen, boot);
     boot.featherManager_vol2 = CreateTemplate::CreateFromResources<FeatherManager_vol2>(screen)->node();
     boot.featherManager_vol2->SetActive(false);
+
+    // It stays for the run, so only the first visit makes one.
+    const bool isFirstVisit = TransitionScene::GetHistory(0).empty();
+    if (IsDevelopmentRun() && isFirstVisit) root.AddChild("BugReporterView").Add<BugReporterView>();
 }
 
 }  // namespace gorvex

@@ -19,7 +19,7 @@ void BuildGift(Node& root, DialogPleaseReview& review) {
 void BuildRequest(Node& root, DialogPleaseReview& review) {
     const auto window = ui::DialogFrame(root, {.size = {608, 780}});
     review.dialogReview = root.Add<DialogBase>();
-    ui::Label(window, {.at = {0, 150}, .maxSize = {548, 0}});
+    ui::Label(window, {.at = {0, 150}, .maxSize = {528, 0}});
 
     const auto buttons = ui::Group(window, {.name = "Buttons", .at = {0, -196}});
     const auto answer = [&](const char* name, float y, void (DialogPleaseReview::*onClick)()) {
