@@ -82,8 +82,8 @@ Ref<AnimeUseLifeNumber> Digit(Node& parent, int place) {
 // A second heart leaves the first and melts away in a ring of light.
 Ref<AnimeControl> PartingHeart(Node& heart) {
     const auto root = ui::Group(heart, {.name = "Parting", .active = false});
-    const auto glow = ui::Sprite(
-        root, {.size = {260, 260}, .sprite = "glow", .color = Color::Hex(0xFF6F91), .blend = Blend::Add});
+    const auto glow =
+        ui::Sprite(root, {.size = {260, 260}, .sprite = "glow", .color = Color::Hex(0xFF6F91), .blend = Blend::Add});
     const auto ghost = ui::Sprite(root, {.name = "Ghost", .atlas = partsAtlas, .sprite = "heart"});
     ui::Particles(root, {.colors = {theme::giltLight, Color::Hex(0xFF9DB4)},
                          .burst = 18,
@@ -114,8 +114,10 @@ Ref<AnimeUseLife> HeartCounter(Node& parent) {
     anime.rootWidget = plate;
     for (int place = 0; place < digitPlaces; ++place) anime.numberAnimes.push_back(Digit(root, place));
     anime.caseNumLabel = ui::Label(
-        root, {.name = "Capacity", .at = {58, -5}, .style = digitStyle.Sized(36).Colored(theme::gilt), .pivot = Pivot::left});
-    anime.heartSprite = ui::Sprite(root, {.name = "Heart", .at = {-62, 0}, .atlas = partsAtlas, .sprite = "heart"})->node();
+        root,
+        {.name = "Capacity", .at = {58, -5}, .style = digitStyle.Sized(36).Colored(theme::gilt), .pivot = Pivot::left});
+    anime.heartSprite =
+        ui::Sprite(root, {.name = "Heart", .at = {-62, 0}, .atlas = partsAtlas, .sprite = "heart"})->node();
     anime.animeUnder = PartingHeart(*anime.heartSprite);
 
     ClipPlayer& player = root.Add<ClipPlayer>();

@@ -74,41 +74,32 @@ Info Interlude(const std::string& name) {
 Info PopupView::EventInfo(GxEventId id, bool isKakumei) const {
     const std::string name = AtlasNameOf(id);
     switch (id) {
-    case START_ROUND:
-    case END_ROUND:
-        return {
-            .atlasName = name, .clip = fan_start, .clipDelay = delayFanStartEnd, .intervalAdjusts = {intervalStartRound}};
-    case KAKUMEI:
-        return isKakumei ? Revolution(name) : CounterRevolution("hankakumei");
-    case KAKUMEI_GAESHI:
-        return CounterRevolution(name);
-    case _999:
-    case _666:
-    case _777:
-        return Revolution(name);
-    case KINSHI_AGARI:
-    case MIYAKOOTI:
-    case GEKOKUJYOU:
-        return {.atlasName = name, .clip = fan_turn};
-    default:
-        return {.atlasName = name, .withFrame = true, .clip = fan_turn, .scale = eventScale};
+        case START_ROUND:
+        case END_ROUND:
+            return {.atlasName = name,
+                    .clip = fan_start,
+                    .clipDelay = delayFanStartEnd,
+                    .intervalAdjusts = {intervalStartRound}};
+        case KAKUMEI: return isKakumei ? Revolution(name) : CounterRevolution("hankakumei");
+        case KAKUMEI_GAESHI: return CounterRevolution(name);
+        case _999:
+        case _666:
+        case _777: return Revolution(name);
+        case KINSHI_AGARI:
+        case MIYAKOOTI:
+        case GEKOKUJYOU: return {.atlasName = name, .clip = fan_turn};
+        default: return {.atlasName = name, .withFrame = true, .clip = fan_turn, .scale = eventScale};
     }
 }
 
 Info PopupView::FinishInfo(const GxPlayer& player) {
     switch (player.rank) {
-    case GxRank::GORVEX:
-        return Finish(player.id == 0 ? "gorvex_player" : "gorvex_cpu", fan_game_win);
-    case GxRank::FUGO:
-        return Finish("hugou", fan_game_mid);
-    case GxRank::HEIMIN:
-        return Finish("heimin", fan_game_mid);
-    case GxRank::HINMIN:
-        return Finish("hinmin", fan_game_mid);
-    case GxRank::DAIHINMIN:
-        return Finish("daihinmin", fan_game_lose);
-    default:
-        throw std::invalid_argument(fmt::format("rank={}", ToString(player.rank)));
+        case GxRank::GORVEX: return Finish(player.id == 0 ? "gorvex_player" : "gorvex_cpu", fan_game_win);
+        case GxRank::FUGO: return Finish("hugou", fan_game_mid);
+        case GxRank::HEIMIN: return Finish("heimin", fan_game_mid);
+        case GxRank::HINMIN: return Finish("hinmin", fan_game_mid);
+        case GxRank::DAIHINMIN: return Finish("daihinmin", fan_game_lose);
+        default: throw std::invalid_argument(fmt::format("rank={}", ToString(player.rank)));
     }
 }
 

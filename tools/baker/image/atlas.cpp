@@ -13,7 +13,7 @@ namespace gorvex::baker {
 namespace {
 
 constexpr int maxSide = 4096;
-constexpr int gutter = 2;  // each picture's edge is repeated this far, so that filtering never reads a neighbour
+constexpr int gutter = 4;  // each picture's edge is repeated this far, so that filtering never reads a neighbour
 
 struct Tile {
     Image image;
@@ -89,33 +89,15 @@ std::string IndexEntry(const Sprite& sprite, const Tile& tile) {
 }
 
 void MakeAtlas(const Bench& bench, const std::vector<Sprite>& sprites, const fs::path& sheetFile, int jpegQuality) {
-    std::vector<Tile> tiles;
-    std::vector<size_t> tileOfSprite;
+    Sheet sheet{.sprites = sprites};
     std::map<std::pair<std::string, bool>, size_t> known;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        const bool trimmed = IsTrimmed(sprites[i]);
-        const auto [entry, isNew] = known.try_emplace({sprites[i].picture->key.hex(), trimmed}, tiles.size());
-        tileOfSprite.push_back(entry->second);
-        if (!isNew) continue;
-        Image image = InputPicture(bench, i);
-        const Box kept = trimmed ? TrimmedBox(image) : Box{0, 0, image.width(), image.height()};
-        tiles.push_back({std::move(image), kept});
+        const auto [entry, isNew] =
+            known.try_emplace({sprites[i].picture->key.hex(), IsTrimmed(sprites[i])}, sheet.pictures.size());
+        sheet.pictureOfSprite.push_back(entry->second);
+        if (isNew) sheet.pictures.push_back(InputPicture(bench, i));
     }
-
-    const Box extent = Pack(tiles);
-    Image sheet(extent.width, extent.height);
-    for (const Tile& tile : tiles) Stamp(tile, sheet);
-    if (jpegQuality > 0) {
-        WriteJpeg(sheetFile, sheet, jpegQuality);
-    } else {
-        WritePng(sheetFile, sheet);
-    }
-
-    std::vector<std::string> entries;
-    for (size_t i = 0; i < sprites.size(); ++i) entries.push_back(IndexEntry(sprites[i], tiles[tileOfSprite[i]]));
-    WriteFile(fs::path(sheetFile).replace_extension(".json"),
-              fmt::format("{{\"image\": \"{}\", \"pixels\": [{}, {}], \"sprites\": [\n{}\n]}}\n",
-                          sheetFile.filename().string(), extent.width, extent.height, fmt::join(entries, ",\n")));
+    WriteAtlas(std::move(sheet), sheetFile, jpegQuality);
 }
 
 void Check(const Sprite& sprite) {
@@ -128,6 +110,34 @@ void Check(const Sprite& sprite) {
 }
 
 }  // namespace
+
+void WriteAtlas(Sheet sheet, const fs::path& sheetFile, int jpegQuality) {
+    std::vector<Tile> tiles;
+    for (Image& picture : sheet.pictures) tiles.push_back({std::move(picture)});
+    for (size_t i = 0; i < sheet.sprites.size(); ++i) {
+        Tile& tile = tiles.at(sheet.pictureOfSprite[i]);
+        if (tile.kept.width > 0) continue;
+        const Box whole{0, 0, tile.image.width(), tile.image.height()};
+        tile.kept = IsTrimmed(sheet.sprites[i]) ? TrimmedBox(tile.image) : whole;
+    }
+
+    const Box extent = Pack(tiles);
+    Image packed(extent.width, extent.height);
+    for (const Tile& tile : tiles) Stamp(tile, packed);
+    if (jpegQuality > 0) {
+        WriteJpeg(sheetFile, packed, jpegQuality);
+    } else {
+        WritePng(sheetFile, packed);
+    }
+
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < sheet.sprites.size(); ++i) {
+        entries.push_back(IndexEntry(sheet.sprites[i], tiles[sheet.pictureOfSprite[i]]));
+    }
+    WriteFile(fs::path(sheetFile).replace_extension(".json"),
+              fmt::format("{{\"image\": \"{}\", \"pixels\": [{}, {}], \"sprites\": [\n{}\n]}}\n",
+                          sheetFile.filename().string(), extent.width, extent.height, fmt::join(entries, ",\n")));
+}
 
 void AddAtlas(Plan& plan, const std::string& name, const std::vector<Sprite>& sprites, int jpegQuality) {
     const std::string stem = "atlases/" + name;

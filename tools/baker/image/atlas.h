@@ -16,4 +16,14 @@ struct Sprite {
 // Makes atlases/<name>.json and the sheet beside it: a PNG, or a JPEG when a quality is given.
 void AddAtlas(Plan& plan, const std::string& name, const std::vector<Sprite>& sprites, int jpegQuality = 0);
 
+// For a job that draws its pictures itself; its sprites then need no `picture`.
+struct Sheet {
+    std::vector<Sprite> sprites;
+    std::vector<Image> pictures;
+    std::vector<size_t> pictureOfSprite;
+};
+
+// Writes the sheet, and the index beside it.
+void WriteAtlas(Sheet sheet, const fs::path& sheetFile, int jpegQuality = 0);
+
 }  // namespace gorvex::baker
