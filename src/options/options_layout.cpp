@@ -10,21 +10,21 @@ constexpr float pressedScale = 0.96f;
 constexpr float lampGap = 8;
 constexpr float emblemRoom = 98;
 
-Ref<ButtonRule> GroupLamp(AnyNode parent, const RuleGroup& group, Vec2 at, Vec2 size) {
+void GroupLamp(RuleView& view, const RuleGroup& group, Vec2 at, Vec2 size) {
     const std::string name(group.name);
-    const auto lamp = Lamp(parent, {.name = "Lamp" + name,
-                                    .at = at,
-                                    .size = size,
-                                    .text = "group_" + name,
-                                    .textAt = {emblemRoom - size.x / 2, 1},
-                                    .textPivot = Pivot::left,
-                                    .backSize = size});
+    const auto lamp = Lamp(view, {.name = "Lamp" + name,
+                                  .at = at,
+                                  .size = size,
+                                  .text = "group_" + name,
+                                  .textAt = {emblemRoom - size.x / 2, 1},
+                                  .textPivot = Pivot::left,
+                                  .backSize = size});
     Sprite(lamp->node().Find("Text"), {.at = {-46, 0}, .atlas = optionsAtlas, .sprite = "emblem_" + name});
 
     auto& opener = lamp->node().Add<ButtonRuleOpenDetial>();
     opener.windowDetail = WindowRuleDetail::TemplateOf(group);
     lamp->onClick().Add([&opener] { opener.OnClick(); });
-    return lamp;
+    view.*group.lamp = lamp;
 }
 
 Ref<FieldRulePlayerNum> PlayerCount(AnyNode lamp, float lampWidth) {
@@ -64,11 +64,11 @@ Ref<RuleView> RuleSummary(AnyNode parent, Vec2 at, float width, float linePitch)
     const float height = linePitch - lampGap + 2;
     const auto groups = RuleGroups();
 
-    view.lamps.push_back(GroupLamp(view, groups.front(), {0, top}, {width, height}));
-    view.playerNum = PlayerCount(view.lamps.front(), width);
+    GroupLamp(view, groups.front(), {0, top}, {width, height});
+    view.playerNum = PlayerCount(view.buttonPlayerNum, width);
     for (int cell = 0; const RuleGroup& group : groups.subspan(1)) {
         const Vec2 place = Vec2{cell % 2 == 0 ? -1 : 1, 1 + cell / 2} * Vec2{(width + lampGap) / 4, -linePitch};
-        view.lamps.push_back(GroupLamp(view, group, place + Vec2{0, top}, {(width - lampGap) / 2, height}));
+        GroupLamp(view, group, place + Vec2{0, top}, {(width - lampGap) / 2, height});
         ++cell;
     }
     return view;

@@ -6,50 +6,40 @@
 #include "storage/serialize_util.h"
 
 namespace gorvex {
-namespace {
-
-bool Always(const GxRuleNew& /*rule*/) {
-    return true;
-}
-
-template <auto field>
-bool IsOn(const GxRuleNew& rule) {
-    return static_cast<int>(rule.*field) > 0;
-}
-
-}  // namespace
 
 std::span<const RuleGroup> RuleGroups() {
-    using R = GxRuleNew;
     static const RuleGroup groups[] = {
-        {"PlayerNum", Always, 0, {"playerNum"}},
+        {"PlayerNum", &RuleView::buttonPlayerNum, 0, {"playerNum"}},
         {"Kakumei",
-         IsOn<&R::kakumei>,
+         &RuleView::buttonKakumei,
          8,
          {"kakumei", "kakumeiPair", "kakumeiKaidan", "kakumeiJk", "kakumeiGaeshi", "kakumeiConfirm", "_999", "_666",
           "_777"}},
-        {"Kaidan", IsOn<&R::kaidan>, 4, {"kaidan", "kaidanMai", "kaidanCanOverlap", "kaidanKouka", "emperor"}},
+        {"Kaidan", &RuleView::buttonKaidan, 4, {"kaidan", "kaidanMai", "kaidanCanOverlap", "kaidanKouka", "emperor"}},
         {"Shibari",
-         IsOn<&R::shibari>,
+         &RuleView::buttonShibari,
          5,
          {"shibari", "shibariSuit", "shibariKazu", "shibariGeki", "shibariMai", "ryouShiba"}},
-        {"8Giri", IsOn<&R::hatigiri>, 0, {"hatigiri", "_4tome", "sunaArashi", "_99Sya", "_66"}},
-        {"11Back", IsOn<&R::jBack>, 1, {"jBack", "jReturn"}},
+        {"8Giri", &RuleView::button8Giri, 0, {"hatigiri", "_4tome", "sunaArashi", "_99Sya", "_66"}},
+        {"11Back", &RuleView::button11Back, 1, {"jBack", "jReturn"}},
         {"Kinshi",
-         IsOn<&R::kinshi>,
+         &RuleView::buttonKinshi,
          8,
          {"kinshi", "kinshi2or3", "kinshiJk", "kinshiSupe3", "kinshi8giri", "kinshiJback", "kinshi7watashi",
           "kinshi10sute", "kinshi12Bomber"}},
-        {"Miyako", IsOn<&R::miyakoOti>, 0, {"miyakoOti", "gekokujyou"}},
-        {"Jk", IsOn<&R::jkNum>, 0, {"jkNum", "jkKouka", "spade3"}},
-        {"Reverse", IsOn<&R::reverse>, 2, {"reverse", "_9Reverse", "_12Reverse"}},
-        {"Skip", IsOn<&R::skip>, 2, {"skip", "_5Skip", "_13Skip"}},
-        {"7Watashi", IsOn<&R::_7Watashi>, 0, {"_7Watashi", "watashiNumManual"}},
-        {"10Sute", IsOn<&R::_10Sute>, 0, {"_10Sute", "suteNumManual"}},
-        {"12bomber", IsOn<&R::_12Bomber>, 0, {"_12Bomber"}},
-        {"DownNumber", IsOn<&R::downNumber>, 0, {"downNumber"}},
-        {"Koukan", IsOn<&R::swapType>, 0, {"swapType", "chooseDaihinmin", "swapWithoutJk", "tenpen"}},
-        {"Game", Always, 0, {"startType", "sekiGae", "blindCard", "shuffle", "agariNagashi", "passOnce", "fixNpcLv"}},
+        {"Miyako", &RuleView::buttonMiyako, 0, {"miyakoOti", "gekokujyou"}},
+        {"Jk", &RuleView::buttonJk, 0, {"jkNum", "jkKouka", "spade3"}},
+        {"Reverse", &RuleView::buttonReverse, 2, {"reverse", "_9Reverse", "_12Reverse"}},
+        {"Skip", &RuleView::buttonSkip, 2, {"skip", "_5Skip", "_13Skip"}},
+        {"7Watashi", &RuleView::button7Watashi, 0, {"_7Watashi", "watashiNumManual"}},
+        {"10Sute", &RuleView::button10Sute, 0, {"_10Sute", "suteNumManual"}},
+        {"12bomber", &RuleView::button12bomber, 0, {"_12Bomber"}},
+        {"DownNumber", &RuleView::buttonDownNumber, 0, {"downNumber"}},
+        {"Koukan", &RuleView::buttonKoukan, 0, {"swapType", "chooseDaihinmin", "swapWithoutJk", "tenpen"}},
+        {"Game",
+         &RuleView::buttonGame,
+         0,
+         {"startType", "sekiGae", "blindCard", "shuffle", "agariNagashi", "passOnce", "fixNpcLv"}},
     };
     return groups;
 }
@@ -65,8 +55,25 @@ void RuleView::SetRule(const GxRuleNew& rule, bool changable) {
 }
 
 void RuleView::UpdateRule() {
-    for (size_t index = 0; index < lamps.size(); ++index) lamps[index]->SetValue(RuleGroups()[index].isInUse(*rule_));
-    playerNum->SetValue(rule_->playerNum);
+    const GxRuleNew& rule = *rule_;
+    buttonPlayerNum->SetValue(true);
+    buttonKakumei->SetValue(rule.kakumei);
+    buttonKaidan->SetValue(rule.kaidan);
+    buttonShibari->SetValue(rule.shibari);
+    button8Giri->SetValue(rule.hatigiri);
+    button11Back->SetValue(rule.jBack);
+    buttonKinshi->SetValue(rule.kinshi);
+    buttonMiyako->SetValue(rule.miyakoOti);
+    buttonJk->SetValue(rule.JkNum() > 0);
+    buttonReverse->SetValue(rule.reverse);
+    buttonSkip->SetValue(rule.skip);
+    button7Watashi->SetValue(rule._7Watashi);
+    button10Sute->SetValue(rule._10Sute);
+    button12bomber->SetValue(rule._12Bomber);
+    buttonDownNumber->SetValue(rule.downNumber);
+    buttonKoukan->SetValue(rule.swapType != GxRuleNew::EnumSwapType::OFF);
+    buttonGame->SetValue(true);
+    playerNum->SetValue(rule.playerNum);
 }
 
 std::string RuleRecordText(const GxRuleNew& rule) {

@@ -10,17 +10,6 @@
 
 namespace gorvex {
 
-struct RuleGroup {
-    std::string_view name;
-    bool (*isInUse)(const GxRuleNew& rule);
-    // The first field is the master switch of the next dependents.
-    size_t dependents;
-    std::vector<std::string_view> fields;
-};
-
-// Every option and switch is in exactly one of them.
-std::span<const RuleGroup> RuleGroups();
-
 class FieldRulePlayerNum : public Component {
 public:
     void SetValue(int playerNum);
@@ -36,11 +25,38 @@ public:
     const GxRuleNew& rule() const { return *rule_; }
 
     Ref<FieldRulePlayerNum> playerNum;
-    std::vector<Ref<ButtonRule>> lamps;  // in the order of the groups
+    Ref<ButtonRule> buttonPlayerNum;
+    Ref<ButtonRule> buttonKakumei;
+    Ref<ButtonRule> buttonKaidan;
+    Ref<ButtonRule> buttonShibari;
+    Ref<ButtonRule> button8Giri;
+    Ref<ButtonRule> button11Back;
+    Ref<ButtonRule> buttonKinshi;
+    Ref<ButtonRule> buttonMiyako;
+    Ref<ButtonRule> buttonJk;
+    Ref<ButtonRule> buttonReverse;
+    Ref<ButtonRule> buttonSkip;
+    Ref<ButtonRule> button7Watashi;
+    Ref<ButtonRule> button10Sute;
+    Ref<ButtonRule> button12bomber;
+    Ref<ButtonRule> buttonDownNumber;
+    Ref<ButtonRule> buttonKoukan;
+    Ref<ButtonRule> buttonGame;
 
 private:
     const GxRuleNew* rule_ = nullptr;
 };
+
+struct RuleGroup {
+    std::string_view name;
+    Ref<ButtonRule> RuleView::* lamp;
+    // The first field is the master switch of the next dependents.
+    size_t dependents;
+    std::vector<std::string_view> fields;
+};
+
+// Every option and switch is in exactly one of them.
+std::span<const RuleGroup> RuleGroups();
 
 // The rule record as text, by which the screens tell whether anything was changed.
 std::string RuleRecordText(const GxRuleNew& rule);

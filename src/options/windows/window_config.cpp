@@ -10,21 +10,6 @@
 #include "storage/bug_reporter.h"
 
 namespace gorvex {
-namespace {
-
-// The first bonus takes this many wins, and each further one a win less.
-constexpr int winsToFirstBonus = 10;
-
-int StreakBeforeNextBonus(int streak) {
-    int threshold = 0;
-    for (int wins = winsToFirstBonus; wins > 0; --wins) {
-        threshold += wins;
-        if (threshold > streak) return threshold - 1;
-    }
-    return streak;
-}
-
-}  // namespace
 
 void WindowConfigBase::Wake() {
     RuleField::SetChangable(true);
@@ -94,7 +79,7 @@ void WindowConfig::OnButtonConsecutiveWin() {
     if (!ctl_) return;
     Log::Info("OnButtonConsecutiveWin");
     WinCountManager& streak = WinCountManager::instance();
-    streak.winCountPrefs.SetValue(StreakBeforeNextBonus(streak.winCount()));
+    streak.winCountPrefs.SetValue(streak.GetBonusCountNext() - 1);
     ctl_->DebugWin();
     OnButtonClose();
 }
