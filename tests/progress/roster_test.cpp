@@ -1,14 +1,17 @@
 // The opponents, the win streak and the player's own portrait.
 #include <gmock/gmock.h>
 
+#include "platform/ui/build.h"
 #include "progress/icon_cache.h"
 #include "progress/npc_manager.h"
+#include "progress/win_count.h"
 #include "progress/win_count_manager.h"
 #include "server/play_log_manager.h"
 #include "storage/array_util.h"
 #include "support/device/old_record.h"
 #include "support/device/test_device.h"
 #include "support/net/scripted_server.h"
+#include "support/scene/scene_driver.h"
 
 namespace gorvex::test {
 namespace {
@@ -95,6 +98,17 @@ TEST(WinStreak, EarnsBonusesAndComesBackWithARetry) {
     EXPECT_FALSE(streak.winCount() > 0 || streak.IsBonus());
     streak.RollbackWinCount();
     EXPECT_THAT(PlayLogManager::instance().log().back(), testing::EndsWith(" WIN_CNT,Retray,cnt=57"));
+}
+
+TEST(WinStreak, IsShownFromTwoWinsOn) {
+    SceneDriver driver;
+    Node& screen = driver.Show([](Node& root) { root.Add<WinCount>().winCountLabel = ui::Label(root, {}); });
+    for (const bool isShown : {false, true}) {
+        WinCountManager::instance().AddWinCount(1);
+        screen.Get<WinCount>()->UpdateCount();
+        EXPECT_EQ(driver.ShowsText("R"), isShown);
+    }
+    driver.Shot("win_count");
 }
 
 TEST(IconCache, ReadsOnlyItsOwnFileWithinBounds) {
