@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "ads/ad_manager_app.h"
+#include "ads/banners/ad_plugin_native.h"
 #include "engine/engine_hooks.h"
 #include "kit/global_data.h"
 #include "kit/kit_hooks.h"
@@ -36,11 +38,26 @@ void WireServerLink() {
     server.itemSet = ItemSetState;
 }
 
+void WireAdverts() {
+    KitHooks& kit = KitHooks::instance();
+    kit.destroyBannerOrvane = [] { AdManagerApp::instance()->DestroyBannerOrvane(); };
+    kit.readyInterstitial = [](KitHooks::ReadyCallback onFinish) {
+        AdManagerApp::instance()->ReadyInterstitial(std::move(onFinish));
+    };
+    kit.isReadyInterstitial = [] { return AdManagerApp::instance()->IsReadyInterstitial(); };
+    kit.showInterstitial = [] { return AdManagerApp::instance()->ShowInterstitial(); };
+
+    kit.isIPhoneX = Orvane::Ad::AdPluginNative::IsIPhoneX;
+    kit.statusBarHeight = Orvane::Ad::AdPluginNative::GetStatusBarHeight;
+    kit.bannerSize = Orvane::Ad::AdPluginNative::GetBannerSize;
+}
+
 }  // namespace
 
 void WireLayers() {
     WireSettings();
     WireServerLink();
+    WireAdverts();
 }
 
 }  // namespace gorvex
