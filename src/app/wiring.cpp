@@ -3,13 +3,17 @@
 #include "ads/ad_manager_app.h"
 #include "ads/banners/ad_plugin_native.h"
 #include "engine/engine_hooks.h"
+#include "kit/create_template.h"
 #include "kit/global_data.h"
 #include "kit/kit_hooks.h"
+#include "options/windows/window_rule_detail.h"
 #include "progress/collection_manager.h"
 #include "server/server_hooks.h"
 #include "server/server_switch.h"
 #include "server/url_definition.h"
 #include "sync/connection_sned_game_data.h"
+#include "sync/game_center.h"
+#include "sync/sync_hooks.h"
 
 namespace gorvex {
 namespace {
@@ -52,12 +56,24 @@ void WireAdverts() {
     kit.bannerSize = Orvane::Ad::AdPluginNative::GetBannerSize;
 }
 
+void WireSync() {
+    SyncHooks& sync = SyncHooks::instance();
+    sync.rankingPlayer = [] {
+        const Ref<GameCenter> gameCenter = GameCenter::instance();
+        return SyncHooks::RankingPlayer{gameCenter->playerId(), gameCenter->playerName()};
+    };
+    sync.openHelp = [](const std::string& paramName, const std::string& spriteName) {
+        CreateTemplate::CreateFromResources<WindowRuleHelp>()->Open(paramName, spriteName);
+    };
+}
+
 }  // namespace
 
 void WireLayers() {
     WireSettings();
     WireServerLink();
     WireAdverts();
+    WireSync();
 }
 
 }  // namespace gorvex

@@ -1,4 +1,4 @@
-// Who the player is on the games service, for the upload. app/ fills this in.
+// What the upload and the transfer menu ask of the rest of the app. app/ fills these in.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,8 @@ struct SyncHooks {
     static SyncHooks& instance();
 
     std::function<RankingPlayer()> rankingPlayer = [] { return RankingPlayer(); };
+    std::function<void(const std::string& paramName, const std::string& spriteName)> openHelp =
+        [](const std::string&, const std::string&) {};
 };
 
 }  // namespace gorvex

@@ -9,6 +9,9 @@ class DialogConnecting : public Component {
 public:
     static void Template(Node& root);
 
+    // Shows a dialog of its own while the work runs, and takes it away even when the work fails.
+    static Routine During(Routine work);
+
     void Open();
     Routine Close();
 

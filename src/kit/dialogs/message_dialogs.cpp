@@ -64,6 +64,18 @@ void DialogYN::Answer(bool yes, bool skipAnime) {
     dialogBase->Close();
 }
 
+Routine DialogConnecting::During(Routine work) {
+    const auto dialog = CreateTemplate::CreateFromResources<DialogConnecting>();
+    dialog->Open();
+    try {
+        co_await std::move(work);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    if (dialog) co_await dialog->Close();
+    if (dialog) dialog->node().Destroy();
+}
+
 void DialogConnecting::Open() {
     SetActive(true);
     acitiveTime_ = Time::now() + Get<DialogAnime>()->timeOfOpen + minOfActive;
