@@ -100,6 +100,14 @@ TEST_F(Settings, TheSupportButtonsLeadWhereTheySay) {
     EXPECT_TRUE(game.ShowsText("購入したハート\n3個\n\n無料で獲得したハート\n5個"));
     game.Back();
 
+    Tap("Hikitugi");
+    game.TapWhenReady("DialogHikitugi/Help");
+    EXPECT_TRUE(game.ShowsText("引き継ぎの手順"));
+    game.Run(0.2);
+    game.Shot("option_transfer_help");
+    game.TapWhenReady("WindowRuleHelp/Close");
+    game.TapWhenReady("DialogHikitugi/Close");
+
     const std::string oldId = TresslyLib::GetUniqueId();
     Tap("Support");
     EXPECT_THAT(links.back(), HasSubstr(Text::PercentEncode("Ver:3.1.0 Type:Option\n")));

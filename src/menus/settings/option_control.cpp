@@ -18,6 +18,7 @@
 #include "progress/win_count_manager.h"
 #include "server/url_definition.h"
 #include "sync/connection_sned_game_data.h"
+#include "sync/dialog_hikitugi.h"
 
 namespace gorvex {
 namespace {
@@ -85,7 +86,10 @@ void OptionControl::OnButtonBack() {
     TransitionScene::LoadLevel("Title", false);
 }
 
-void OptionControl::OnButtonHikitugi() {}
+void OptionControl::OnButtonHikitugi() {
+    const auto menu = CreateTemplate::CreateFromResources<DialogHikitugi>();
+    menu->Open([menu] { menu->node().Destroy(); });
+}
 
 void OptionControl::OnButtonTutorail() {
     DialogYN::Create(tutorialQuestion, [] {
@@ -115,11 +119,7 @@ Routine OptionControl::ResetGame() {
     NpcManager::instance().Delete();
     WinCountManager::instance().ResetWinCount();
 
-    const auto connecting = CreateTemplate::CreateFromResources<DialogConnecting>();
-    connecting->Open();
-    co_await ConnectionSnedGameData::Run(node());
-    co_await connecting->Close();
-    connecting->node().Destroy();
+    co_await DialogConnecting::During(ConnectionSnedGameData::Run(node()));
     DialogCommon::Create("対戦情報を初期化しました。", true);
 }
 

@@ -7,6 +7,9 @@
 #include "platform/net/bundle_cache.h"
 #include "server/build_const.h"
 #include "server/server_time.h"
+#include "sync/connection_hikitugi.h"
+#include "sync/game_center.h"
+#include "sync/hikitugi_manager.h"
 
 namespace gorvex {
 
@@ -22,9 +25,20 @@ void OptionControl::OnButtonReset() {
     SaveManager::DeleteAll();
 }
 
-void OptionControl::OnButtonResetAchievement() {}
+void OptionControl::OnButtonResetAchievement() {
+    if (IsDebugBuild()) GameCenter::instance()->ResetAchievements();
+}
 
-void OptionControl::OnButtonResetHikitugiCode() {}
+void OptionControl::OnButtonResetHikitugiCode() {
+    if (!IsDebugBuild() || !HikitugiManager::instance()->hasCode()) return;
+    StartRoutine(ResetHikitugiCode(HikitugiManager::instance()->hikitugiCode()));
+}
+
+Routine OptionControl::ResetHikitugiCode(std::string code) {
+    auto& connection = node().Add<ConnectionResetHikitugiCode>();
+    co_await connection.Connect(std::move(code));
+    connection.DestroyComponent();
+}
 
 void OptionControl::OnButtonReview() {
     if (BuildConst::APP_DEBUG()) DialogPleaseReview::reviewDate.SetValue(ServerTime::GetTimeNowJP());
