@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "image/compact_png.h"
+
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
@@ -126,6 +128,8 @@ void WriteAtlas(Sheet sheet, const fs::path& sheetFile, int jpegQuality) {
     for (const Tile& tile : tiles) Stamp(tile, packed);
     if (jpegQuality > 0) {
         WriteJpeg(sheetFile, packed, jpegQuality);
+    } else if (sheet.isCompact) {
+        WriteCompactPng(sheetFile, packed);
     } else {
         WritePng(sheetFile, packed);
     }

@@ -21,6 +21,7 @@ struct Sheet {
     std::vector<Sprite> sprites;
     std::vector<Image> pictures;
     std::vector<size_t> pictureOfSprite;
+    bool isCompact = false;  // see compact_png.h
 };
 
 // Writes the sheet, and the index beside it.

@@ -57,20 +57,29 @@ Drawing Band(const Popup& popup) {
 Drawing Medal(const Popup& popup) {
     const Markup disc = Circle(0, 0, 80, {Radial({{Lighter(popup.color, 0.2)}, {Darker(popup.color, 0.6)}}), gold, 5}) +
                         Art("lily", {.scale = 1.6});
-    return {{620, 440},
+    return {{660, 440},
             Group(Pattern(popup) + disc, {.y = -84}) +
-                Group(Ribbon(600, 150, EnamelOf(popup.color), ""), {.y = 68, .filter = shadow})};
+                Group(Ribbon(636, 140, EnamelOf(popup.color), ""), {.y = 65, .filter = shadow})};
+}
+
+// The width that the cards and the emblem leave for the lettering.
+double TitleRoom(const Popup& popup) {
+    if (popup.shape == Shape::medal) return 420;
+    const size_t fan = popup.emblem.empty() ? popup.cards.size() / 2 : popup.cards.size();
+    return fan > 1 ? 340 : 372;
 }
 
 Drawing Title(const Popup& popup) {
-    const bool isMedal = popup.shape == Shape::medal;
-    const double room = isMedal || (popup.cards.empty() && popup.emblem.empty()) ? 440 : 372;
-    const double height = isMedal ? 96 : BandHeight(popup.shape) - 44;
-    const bool hasTwoLines = popup.title.find('\n') != std::string::npos;
-    TextStyle style{.size = hasTwoLines ? height / 2 : std::min(height, 146.0), .outline = Darker(popup.color, 0.8)};
-    style.size *= std::min(1.0, room / TextWidth(popup.title, style));
+    const size_t lineEnd = popup.title.find('\n');
+    const double height = popup.shape == Shape::medal ? 88 : BandHeight(popup.shape) - 48;
+    TextStyle style{.size = lineEnd == std::string::npos ? std::min(height, 146.0) : height * 0.56,
+                    .outline = Darker(popup.color, 0.8)};
+    style.size *= std::min(1.0, TitleRoom(popup) / TextWidth(popup.title, style));
     const Size size{std::ceil(TextWidth(popup.title, style)) + 70, std::ceil(TextHeight(popup.title, style)) + 60};
-    return {size, GoldText(popup.title, style)};
+    if (lineEnd == std::string::npos) return {size, GoldText(popup.title, style)};
+    // Closer than lines of running text.
+    return {size, Group(GoldText(popup.title.substr(0, lineEnd), style), {.y = -0.52 * style.size}) +
+                      Group(GoldText(popup.title.substr(lineEnd + 1), style), {.y = 0.48 * style.size})};
 }
 
 Drawing Caption(const std::string& line) {

@@ -15,7 +15,7 @@ constexpr int secondShineFrame = 24;  // in the popups that are long enough
 constexpr int secondShineNeeds = 39;
 constexpr double impact = 0.6;  // of the entrance: the lettering lands
 constexpr double rayPitch = 360.0 / rayCount;
-constexpr double flankX = 252;
+constexpr double flankX = 248;
 
 // How far t has come between two marks.
 double Between(double from, double to, double t) {
@@ -100,7 +100,7 @@ private:
         props_.at("back").Flash(canvas_, band, 1 - entered(0.1, 0.5) + 0.5 * recoil());
 
         DrawCards();
-        DrawEmblem({.x = flankX + 200 * moment_.leave * moment_.leave, .scale = 0.92});
+        DrawEmblem({.x = flankX + 200 * moment_.leave * moment_.leave, .scale = 0.88});
         DrawSparkles(canvas_, props_.at("sparkle"), {640, height + (popup_.shape == Shape::grand ? 140 : 60)}, moment_,
                      22);
         DrawTitle(-4);
@@ -129,11 +129,12 @@ private:
             const double arrived = EaseOut(entered(0.25 + 0.07 * i, 0.75 + 0.07 * i));
             const double away = 1 - arrived + moment_.leave * moment_.leave;
             const double side = isLeft ? -1 : 1;
-            const double pitch = fan > 2 ? 25 : 38;
+            const double pitch = fan > 2 ? 21 : 36;
             props_.at("card" + std::to_string(i))
-                .Draw(canvas_, {.x = side * (flankX + 120 * away) + place * pitch * arrived,
-                                .y = place * place * 5,
-                                .turn = side * (6 + 70 * away) + place * 13 * arrived,
+                .Draw(canvas_, {.x = side * (flankX + 120 * away) + place * pitch * arrived + (fan > 1 ? 5 : 0),
+                                .y = place * place * 4,
+                                .scale = 1.1 - 0.09 * fan,
+                                .turn = side * (2 + 70 * away) + place * 11 * arrived,
                                 .alpha = std::min(1.0, 2 * arrived) * presence()});
         }
     }

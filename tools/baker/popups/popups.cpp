@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "image/compact_png.h"
 #include "popups/motion.h"
 
 namespace gorvex::baker::popups {
@@ -24,14 +25,15 @@ struct Film {
 };
 
 Sheet Shoot(const std::string& prefix, const Film& film) {
-    Sheet sheet;
+    Sheet sheet{.isCompact = true};
     std::vector<Moment> painted;
     for (int frame = 0; frame < film.frames; ++frame) {
         const Moment moment = film.momentOf(frame);
         const auto index = static_cast<size_t>(std::ranges::find(painted, moment) - painted.begin());
         if (index == painted.size()) {
             painted.push_back(moment);
-            sheet.pictures.push_back(film.paint(moment));
+            // The sheets are downloaded, and only the resting frame is seen long enough to show coarse shades.
+            Coarsen(sheet.pictures.emplace_back(film.paint(moment)), moment == Moment{} ? 2 : 6);
         }
         sheet.sprites.push_back({.name = fmt::format("{}_{:03}", prefix, frame), .size = film.size});
         sheet.pictureOfSprite.push_back(index);
