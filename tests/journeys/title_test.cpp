@@ -56,6 +56,16 @@ TEST_F(Title, EachButtonLeadsToItsScreen) {
     }
 }
 
+TEST_F(Title, TheShopAndTheRankingsOpenOverIt) {
+    for (const char* name : {"Shop", "Plus", "Ranking"}) {
+        game.Tap(fmt::format("Menu/{}", name));
+        game.Run(1.5);
+        EXPECT_FALSE(game.CanTap("Start")) << name;
+        game.Back();
+        game.RunUntil([this] { return game.CanTap("Start"); }, 2);
+    }
+}
+
 TEST_F(Title, TheTutorialIsOfferedOnce) {
     game.Tap("Start");
     Answer("チュートリアル", "Yes");
@@ -68,7 +78,7 @@ TEST_F(Title, TheTutorialIsOfferedOnce) {
 TEST_F(Title, WithoutHeartsOnlyASavedMatchOpens) {
     while (Life::instance().CheckUseable()) Life::instance().useLife();
     game.Tap("Start");
-    Answer("ハート", "No");
+    Answer("ライフがありません", "No");
     EXPECT_EQ(Destination(), "Title");
 
     GameProgress::SetProgress(GameProgress::Progress::Result);

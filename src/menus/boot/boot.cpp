@@ -1,5 +1,7 @@
 #include "menus/boot/boot.h"
 
+#include "ads/ad_manager_app.h"
+#include "ads/ad_plugin_utility.h"
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_common.h"
 #include "kit/my_tween.h"
@@ -13,6 +15,7 @@
 #include "server/start_counter.h"
 #include "server/url_definition.h"
 #include "sync/connection_boot.h"
+#include "sync/game_center.h"
 
 namespace gorvex {
 namespace {
@@ -57,6 +60,7 @@ Routine Boot::ProcessBoot() {
         co_return;
     }
     co_await StartRoutine(ProcessGameCenter());
+    co_await StartRoutine(AdManagerApp::instance()->Init());
     co_await Until(BundleCache::isReady);
 
     connectingRoot->SetActive(false);
@@ -85,7 +89,8 @@ Routine Boot::ProcessBootError() {
 }
 
 Routine Boot::AskTrackingConsent() {
-    const auto answered = std::make_shared<bool>(true);
+    const auto answered = std::make_shared<bool>(false);
+    Orvane::Ad::AdPluginUtility::RequestTrackingAuthorization([answered](int /*status*/) { *answered = true; });
     co_await Until([answered] { return *answered; });
 }
 
@@ -98,6 +103,10 @@ Routine Boot::ProcessConnectToServer() {
 
 Routine Boot::ProcessGameCenter() {
     if (!GlobalData::instance().config.gameCenter) co_return;
+    const auto gameCenter = GameCenter::instance();
+    gameCenter->Authenticate();
+    co_await gameCenter->WaitAuthenticate();
+    co_await gameCenter->ReportRoutine();
 }
 
 Routine Boot::ProcessUpdate() {

@@ -4,9 +4,11 @@
 
 #include "kit/dialogs/dialog_common.h"
 #include "kit/dialogs/dialog_layout.h"
+#include "menus/settings/option_control.h"
 #include "platform/services/desktop.h"
 #include "server/ban.h"
 #include "server/url_definition.h"
+#include "sync/hikitugi_manager.h"
 
 namespace gorvex {
 
@@ -31,15 +33,19 @@ void DialogBootError::OnButtonHelp() {
     Desktop::current().OpenUrl(URLDefinition::HELP());
 }
 
-void DialogBootError::OnButtonSupport() {}
+void DialogBootError::OnButtonSupport() {
+    OptionControl::MailToSupport(Ban::IsBan() ? "Ban" : "Boot");
+}
 
 void DialogBootError::OnButtonHikitugi() {
     StartRoutine(DispHikitugiCode());
 }
 
 Routine DialogBootError::DispHikitugiCode() {
-    const std::string code;
-    co_await NextFrame();
+    const auto manager = HikitugiManager::instance();
+    if (manager->hikitugiCode().empty()) co_await StartRoutine(manager->RequestCode());
+
+    const std::string code = manager->hikitugiCode();
     if (code.empty()) {
         DialogCommon::Create("引継ぎコードの取得に\r\n失敗しました。");
     } else {

@@ -11,6 +11,7 @@
 #include "server/build_const.h"
 #include "server/server_time.h"
 #include "server/url_definition.h"
+#include "shop/life_view.h"
 
 namespace gorvex {
 namespace {
@@ -72,7 +73,7 @@ Routine DialogPleaseReview::Open(Ref<LifeView> lifeView) {
     co_await Request();
 }
 
-Routine DialogPleaseReview::GiveHearts(bool isFun, Ref<LifeView>) {
+Routine DialogPleaseReview::GiveHearts(bool isFun, Ref<LifeView> lifeView) {
     messageRecovery->SetText(isFun ? "ありがとうございます！\r\n\r\n「ゴルヴェクスPrime」をもっと楽しんで\r\n"
                                      "いただくためにハートを５個\r\nプレゼントさせていただきます。"
                                    : "残念です。\r\n\r\n「ゴルヴェクスPrime」を楽しんで\r\n"
@@ -86,6 +87,7 @@ Routine DialogPleaseReview::GiveHearts(bool isFun, Ref<LifeView>) {
     } else {
         SetTimerNext();
     }
+    co_await lifeView->AnimeLife();
 }
 
 Routine DialogPleaseReview::Request() {

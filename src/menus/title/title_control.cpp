@@ -1,12 +1,15 @@
 // The title's buttons, and what it keeps for the run.
 #include "menus/title/title_control.h"
 
+#include "ads/ad_manager_app.h"
 #include "kit/dialogs/dialog_yn.h"
 #include "kit/sound_manager.h"
 #include "kit/transition_scene.h"
+#include "menus/title/title_ranking.h"
 #include "progress/game_progress.h"
 #include "progress/life.h"
 #include "progress/title_messages.h"
+#include "shop/shop_manager.h"
 #include "storage/prefs_value.h"
 
 namespace gorvex {
@@ -42,6 +45,7 @@ void TitleControl::OnButtonStart() {
     if (!initlized_) return;
     // A saved round was paid when it began, and a saved result asks for its own heart.
     if (isContinue()) return LoadLevel("Game");
+    if (!Life::instance().CheckUseable()) return ShopManager::instance()->OpenNoLife();
     if (tutorialAsked.value()) return LoadLevel("Game");
 
     tutorialAsked.SetValue(true);
@@ -51,9 +55,13 @@ void TitleControl::OnButtonStart() {
         [this] { LoadLevel("Tutorial"); }, [this] { LoadLevel("Game"); });
 }
 
-void TitleControl::OnButtonShop() {}
+void TitleControl::OnButtonShop() {
+    if (initlized_) ShopManager::instance()->OpenShop();
+}
 
-void TitleControl::OnButtonRanking() {}
+void TitleControl::OnButtonRanking() {
+    if (initlized_) StartRoutine(Get<TitleRanking>()->ShowRanking());
+}
 
 void TitleControl::OnBackkey() {
     if (initlized_) DialogYN::Create("アプリを終了しますか？", [] { World::current().RequestQuit(); });
@@ -67,6 +75,7 @@ void TitleControl::LoadLevel(const std::string& levelName) {
     if (levelName == "Game" || levelName == "Tutorial") {
         SoundManager::StopBGM(musicFadeTime);
     } else {
+        AdManagerApp::instance()->SetVisible(false);
     }
     logoFlash->SetActive(false);
     TransitionScene::LoadLevel(levelName, false);

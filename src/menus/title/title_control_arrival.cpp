@@ -1,6 +1,7 @@
 // What happens between arriving at the title and the moment its buttons answer.
 #include <algorithm>
 
+#include "ads/ad_manager_app.h"
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_common.h"
 #include "kit/dialogs/dialog_yn.h"
@@ -14,6 +15,7 @@
 #include "progress/limited_times.h"
 #include "server/ban.h"
 #include "server/bundle_manager.h"
+#include "shop/shop_manager.h"
 
 namespace gorvex {
 namespace {
@@ -48,7 +50,9 @@ Routine TitleControl::Arrive() {
     if (playsOpening) co_await StartRoutine(PlayOpening());
     co_await While(TransitionScene::isLoading);
 
+    AdManagerApp::instance()->SetVisible(true);
     SoundManager::PlayBGM(bgm);
+    co_await StartRoutine(ShopManager::instance()->Resume());
     co_await StartRoutine(OfferDownload());
     BundleManager::instance().firstBoot.SetValue(false);
     LogFailure([this] { SetLimitedInfo(); });

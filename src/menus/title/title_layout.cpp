@@ -2,9 +2,11 @@
 #include "kit/screen_layout.h"
 #include "menus/title/dialog_please_review.h"
 #include "menus/title/title_control.h"
+#include "menus/title/title_ranking.h"
 #include "menus/title/title_stage.h"
 #include "menus/title/user_inputs.h"
 #include "platform/audio/audio.h"
+#include "shop/life_view.h"
 
 namespace gorvex {
 namespace {
@@ -96,6 +98,7 @@ Ref<BackkeyBinding> BuildBackKey(AnyNode parent, TitleControl& control) {
 void TitleLayout(Node& root) {
     const auto screen = ui::Screen(root);
     auto& control = root.Add<TitleControl>();
+    root.Add<TitleRanking>();
     control.reviewTemplate = DialogPleaseReview::Template;
     control.backkeyBinding = BuildBackKey(screen, control);
 
@@ -110,6 +113,7 @@ void TitleLayout(Node& root) {
     const auto status = ui::Group(top, {.name = "Status", .at = {0, statusY}});
     status->Add<AdjustLayout>();
     BuildProfile(status);
+    control.lifeView = ui::HeartCounter(status, {.at = {154, 0}, .onPlus = [&control] { control.OnButtonShop(); }});
     control.text_AppVer = ui::Label(menu, {.name = "Version",
                                            .at = {corner.x - theme::margin, 22 - corner.y},
                                            .style = theme::note.Sized(16),
