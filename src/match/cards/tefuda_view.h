@@ -1,0 +1,50 @@
+// One seat's hand, fanned on an arc. The card objects belong to the field pile's store.
+#pragma once
+
+#include <span>
+
+#include "engine/gx_meld.h"
+#include "match/cards/card_sprite.h"
+
+namespace gorvex {
+
+class TefudaView : public Component {
+public:
+    // From left to right.
+    const CardSprites& cards() const { return cards_; }
+    CardSprites GetCards(CardSet cards) const;
+
+    // Only the removal of a play lays the hand out again.
+    void Add(const CardSprites& sps);
+    void Remove(const CardSprites& sps);
+    CardSprites Remove(const GxMeld& meld);
+    CardSprites RemoveAll();
+
+    void Sort();
+    void Shuffle();
+    // The offsets are by position in the hand.
+    void ResetPosition(bool skipAnime = false, std::span<const Vec2> offsets = {});
+
+    float tefudaWidthMax = 380;
+    bool tefudaWidthMaxAuto = false;  // as wide as the screen allows; a hand too long for it is drawn smaller
+    float tefudaWidthMaxAutoSpace = 100;
+    bool shuffle = true;
+    float tefudaPitchMax = 104;
+    float tefudaPitchMin = 10;
+    float tefudaOriginR = 500;
+    float tefudaAngleMax = 30;
+    float tefudaAnglePitch = 6;
+
+    Event<CardSprite&> onAdd;
+    Event<CardSprite&> onRemove;
+    Event<> onChange;
+
+private:
+    void Wake() override;
+    float FitWidth(float gaps);
+
+    CardSprites cards_;
+    Vec3 scaleDefult_{1, 1, 1};
+};
+
+}  // namespace gorvex
