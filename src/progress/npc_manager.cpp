@@ -44,6 +44,11 @@ NpcManager::Npc NpcManager::InsertNpcData(int index) {
     return npc;
 }
 
+void NpcManager::Reorder(const std::vector<int>& ids) {
+    std::ranges::stable_sort(currentNpcs_, {}, [&ids](Npc npc) { return std::ranges::find(ids, npc->id); });
+    Save();
+}
+
 void NpcManager::RemoveNpcData(int id) {
     std::erase_if(currentNpcs_, [id](Npc npc) { return npc->id == id; });
 }

@@ -25,11 +25,13 @@ public:
     const std::vector<Npc>& currentNpcs() const { return currentNpcs_; }
     const NpcXls& npcData() const { return npcData_; }
 
-    // These two save what they change.
+    // These save what they change.
     // Seats or drops opponents, the weakest first, until there are that many.
     const std::vector<Npc>& LoadNpcDatas(int npcNum);
     // Replaces the weakest by a stronger one, or the strongest by a weaker one.
     Change UpdateNpcData(bool lvup);
+    // Seats the same opponents in the order of these ids.
+    void Reorder(const std::vector<int>& ids);
 
     // These do not.
     Npc InsertNpcData(int index);

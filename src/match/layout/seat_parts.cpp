@@ -50,6 +50,19 @@ void Medal(Node& owner, AnyNode parent, Vec2 at, float scale) {
     medal.fontGray = engraved.Colored(Color::Hex(0xDCE0EC));
 }
 
+Ref<WinCount> StreakPlaque(AnyNode parent, Vec2 at, float scale) {
+    const auto label = Label(parent, {.name = "WinCount",
+                                      .at = at,
+                                      .style = theme::heading.Sized(32 * scale),
+                                      .maxSize = {150 * scale, 0},
+                                      .depth = 1,
+                                      .active = false});
+    Sprite(label, {.size = Vec2{180, 50} * scale, .sprite = "plaque", .depth = -1});
+    auto& streak = parent->Add<WinCount>();
+    streak.winCountLabel = label;
+    return streak;
+}
+
 Ref<PlayerViewResult> ResultRow(AnyNode parent, Vec2 at) {
     constexpr Vec2 size{540, 88};
     const auto row = Sprite(parent, {.name = "Row", .at = at, .size = size, .sprite = "row"});

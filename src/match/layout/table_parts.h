@@ -5,6 +5,7 @@
 #include "match/seats/player_view.h"
 #include "match/seats/rank_medal_view.h"
 #include "platform/ui/build.h"
+#include "progress/win_count.h"
 
 namespace gorvex::ui {
 
@@ -59,6 +60,9 @@ Ref<gorvex::Label> PlayerName(AnyNode parent, Vec2 at, float width, float size =
 Ref<gorvex::Label> Level(AnyNode parent, Vec2 at);
 // The view goes on the owner, its picture below the parent.
 void Medal(Node& owner, AnyNode parent, Vec2 at, float scale);
+
+// Hidden below two wins.
+Ref<WinCount> StreakPlaque(AnyNode parent, Vec2 at, float scale);
 
 inline constexpr float resultRowPitch = 96;
 Ref<PlayerViewResult> ResultRow(AnyNode parent, Vec2 at);

@@ -14,7 +14,7 @@ void PlayerInfo::SetOwn(const GxGame& game, GxPlayer& gxPlayer, std::string name
 void PlayerInfo::SetNpc(const GxGame& game, GxPlayer& gxPlayer, const NpcXls::Data& npcData) {
     id_ = npcData.id;
     name_ = npcData.name;
-    icon_ = npcData.icon;
+    icon_ = npcData.LoadIcon();
     level_ = npcData.level;
     handicap_ = npcData.handicap;
     Bind(game, gxPlayer, static_cast<GxAI::Type>(npcData.aiType));

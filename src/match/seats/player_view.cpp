@@ -5,12 +5,12 @@
 #include "match/seats/rank_medal_view.h"
 #include "platform/core/text.h"
 #include "progress/icon_cache.h"
-#include "progress/user_name_input.h"
+#include "progress/user_name.h"
 
 namespace gorvex {
 
 void PlayerView::Start() {
-    if (autoSetOwn) SetPlayer(IconCache::instance().GetIcon(), UserNameInput::userName());
+    if (autoSetOwn) SetPlayer(IconCache::instance().GetIcon(), UserName::userName());
 }
 
 void PlayerView::SetPlayer(TexturePtr iconTexture, std::string playerName) {
