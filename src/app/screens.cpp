@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "match/match_layout.h"
 #include "menus/boot/boot.h"
 #include "menus/rules/rule.h"
 #include "menus/settings/option_control.h"
@@ -10,6 +11,8 @@ namespace gorvex {
 void AddScreens(World& world) {
     world.AddScreen("Boot", BootLayout);
     world.AddScreen("Title", TitleLayout);
+    world.AddScreen("GamePrime", GamePrimeLayout);
+    world.AddScreen("GameDuo", GameDuoLayout);
     world.AddScreen("Rule", RuleLayout);
     world.AddScreen("Option", OptionLayout);
 }
