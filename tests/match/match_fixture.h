@@ -19,7 +19,9 @@ inline CardSet Cards(std::string_view names) {
 struct Match {
     using SetUp = std::function<void(GameControlDebug&)>;
 
-    explicit Match(DeviceOptions options = {.debugBuild = true}) : game(std::move(options)) { game.frameSeconds = 0.05; }
+    explicit Match(DeviceOptions options = {.debugBuild = true}) : game(std::move(options)) {
+        game.frameSeconds = 0.05;
+    }
 
     static GxRuleNew& rule() { return GlobalData::instance().rule; }
     static GlobalData::Config& config() { return GlobalData::instance().config; }

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "match/match_fixture.h"
+#include "platform/ui/theme.h"
 #include "progress/win_count_manager.h"
 
 namespace gorvex::test {

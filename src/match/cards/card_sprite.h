@@ -7,6 +7,7 @@
 
 #include "engine/gx_card.h"
 #include "kit/my_tween.h"
+#include "platform/scene/collider.h"
 #include "platform/ui/sprite.h"
 
 namespace gorvex {

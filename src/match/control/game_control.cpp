@@ -23,7 +23,8 @@ namespace {
 // An engine that takes this many steps without a pause is going round in circles.
 constexpr int stepLimit = 1002;
 
-constexpr char adviceText[] = "\n\r\n進行不能になった場合には\r\n「オプション」より\r\n「対戦情報の初期化」を\r\nお試しください。";
+constexpr char adviceText[] =
+    "\n\r\n進行不能になった場合には\r\n「オプション」より\r\n「対戦情報の初期化」を\r\nお試しください。";
 
 // There is no stack to print, but an error may carry the one that caused it.
 std::string CauseOf(const std::exception& error) {
@@ -56,7 +57,8 @@ void GameControl::Start() {
         InitGame();
     } catch (const std::exception& error) {
         StopOnError("InitGame", error);
-        const std::string message = std::string("中断データの読み込みに失敗しました\nゲームを最初から開始します") + adviceText;
+        const std::string message =
+            std::string("中断データの読み込みに失敗しました\nゲームを最初から開始します") + adviceText;
         DialogBase::RunOnUiRoot(CreateTemplate::CreateFromResources<DialogCommon>()->Open(message, false, [this] {
             DeleteSaveData();
             TransitionScene::LoadLevel("Title", false);

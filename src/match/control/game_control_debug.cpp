@@ -50,7 +50,8 @@ void GameControlDebug::SetRuleRandom() {
     size_t used = 0;
     for (const GxRuleNew::Field& field : GxRuleNew::Fields()) {
         if (KeepsItsValue(field)) continue;
-        field.set(rule, field.isSwitch() ? int{switches.at(used++)} : GetRandomEnum(field.firstValue, field.lastValue()));
+        field.set(rule,
+                  field.isSwitch() ? int{switches.at(used++)} : GetRandomEnum(field.firstValue, field.lastValue()));
     }
 }
 

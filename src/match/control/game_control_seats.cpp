@@ -169,7 +169,8 @@ void GameControl::Sekigae() {
     const std::vector<PlayerInfoPtr> before = playerInfos_;
 
     SetPlayers();
-    std::ranges::sort(playerInfos_, {}, [this](const auto& info) { return std::ranges::find(players_, info->gxPlayer()); });
+    std::ranges::sort(playerInfos_, {},
+                      [this](const auto& info) { return std::ranges::find(players_, info->gxPlayer()); });
     SetPlayerInfoInViews();
     for (size_t i = 0; i < playerInfos_.size(); ++i) {
         if (playerInfos_[i] == before[i]) continue;

@@ -126,7 +126,8 @@ MyTween& SutefudaView::Remove(CardSprite& sp, float delay, bool se) {
 }
 
 void SutefudaView::Remove(const CardSprites& sps, TweenList& tweens, bool se) {
-    for (size_t i = sps.size(); i-- > 0;) tweens.emplace_back(Remove(*sps[i], static_cast<float>(i) * sweepStagger, se));
+    for (size_t i = sps.size(); i-- > 0;)
+        tweens.emplace_back(Remove(*sps[i], static_cast<float>(i) * sweepStagger, se));
 }
 
 void SutefudaView::RemoveAll(TweenList& tweens, bool se) {

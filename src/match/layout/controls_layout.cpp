@@ -84,15 +84,18 @@ Vec2 KeyPlace(size_t index) {
 }
 
 Ref<ButtonBomberSelect> NumberKey(AnyNode window, size_t index, const std::string& caption, GxCard::Number number) {
-    const auto key = Sprite(
-        window, {.name = "Number" + caption, .at = KeyPlace(index), .atlas = tableAtlas, .sprite = "rule_button_match"});
+    const auto key =
+        Sprite(window,
+               {.name = "Number" + caption, .at = KeyPlace(index), .atlas = tableAtlas, .sprite = "rule_button_match"});
     key->node().Add<Collider>();
     auto& button = key->node().Add<ButtonBomberSelect>();
     button.number = number;
     button.backSprite = key;
-    button.textWidget = Label(
-        key,
-        {.name = "Text", .at = {0, 2}, .text = caption, .style = {.font = Font::Serif, .size = 42}, .maxSize = {80, 0}});
+    button.textWidget = Label(key, {.name = "Text",
+                                    .at = {0, 2},
+                                    .text = caption,
+                                    .style = {.font = Font::Serif, .size = 42},
+                                    .maxSize = {80, 0}});
     return button;
 }
 
@@ -113,7 +116,8 @@ Ref<DialogBomberSentaku> BomberPanel(AnyNode parent, const RequestButtons& butto
     peek->node().Add<Collider>().onPress.Add(
         [&dialog](bool down) { down ? dialog.OnPressButtonHide() : dialog.OnReleaseButtonHide(); });
     dialog.buttonHide = peek;
-    dialog.buttonSuteru = buttons.Confirm("Suteru", "捨てる", [&dialog] { dialog.OnButtonSuteru(); }).Get<ButtonInGame>();
+    dialog.buttonSuteru =
+        buttons.Confirm("Suteru", "捨てる", [&dialog] { dialog.OnButtonSuteru(); }).Get<ButtonInGame>();
     dialog.buttonPass = buttons.Pass([&dialog] { dialog.OnButtonPass(); });
     dialog.buttonCancel = buttons.Cancel([&dialog] { dialog.OnButtonCancel(); });
     return dialog;
@@ -124,7 +128,8 @@ Ref<DialogBomberSentaku> BomberPanel(AnyNode parent, const RequestButtons& butto
 Ref<DialogInfomation> MessagePanel(AnyNode parent, const MessagePanelSpec& spec) {
     const auto node = Panel(parent, {.name = spec.name, .at = spec.at, .depth = table_layer::message, .active = false});
     auto& dialog = node->node().Add<DialogInfomation>();
-    dialog.window = Sprite(node, {.name = "Window", .size = spec.size, .atlas = tableAtlas, .sprite = "message"})->node();
+    dialog.window =
+        Sprite(node, {.name = "Window", .size = spec.size, .atlas = tableAtlas, .sprite = "message"})->node();
     dialog.message = Label(node, {.name = "Text", .style = theme::body, .maxSize = spec.size - Vec2{56, 24}});
     return dialog;
 }

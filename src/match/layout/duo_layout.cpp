@@ -19,7 +19,8 @@ constexpr float deskY = 322;
 constexpr std::array<float, Table::panelCount - 1> niches{-0.366f, -0.122f, 0, 0.122f, 0.366f, 0, 0};
 
 Ref<gorvex::Label> CardCount(AnyNode parent, Vec2 at, float size) {
-    return Label(parent, {.name = "Count", .at = at, .style = theme::counter.Sized(size), .symbols = {{"M", "枚", 0.6f}}});
+    return Label(parent,
+                 {.name = "Count", .at = at, .style = theme::counter.Sized(size), .symbols = {{"M", "枚", 0.6f}}});
 }
 
 void AddPortrait(PlayerInfoViewDUO& panel, AnyNode face, Vec2 at, float size) {
@@ -72,7 +73,8 @@ Ref<PlayerInfoView> UserPanel(AnyNode layer, float deskX) {
     panel.tefuda = UserHand(node, {0, 116});
 
     const Vec2 deskAt{deskX, deskY};
-    panel.soptlight = Sprite(node, {.name = "Light", .at = deskAt, .atlas = atlas, .sprite = "desk_light", .depth = -2});
+    panel.soptlight =
+        Sprite(node, {.name = "Light", .at = deskAt, .atlas = atlas, .sprite = "desk_light", .depth = -2});
     const auto face = Sprite(node, {.name = "Face", .at = deskAt, .atlas = atlas, .sprite = "desk", .depth = -2});
     AddPortrait(panel, face, {-62, 0}, 80);
     panel.labelName = PlayerName(face, {44, 22}, 112);

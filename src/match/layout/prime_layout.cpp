@@ -22,10 +22,10 @@ constexpr std::array<Seat, Table::panelCount - 1> seats{{
     {{-216, -400}, true},
     {{0, -204}},
     {{216, -400}, true},
-    {{-218, -450}, true},
+    {{-218, -464}, true},
     {{-100, -236}},
     {{100, -236}},
-    {{218, -450}, true},
+    {{218, -464}, true},
 }};
 
 void AddRanks(PlayerInfoViewPrime& view, AnyNode face, Vec2 beforeAt, Vec2 nowAt, Vec2 glowSize) {

@@ -7,7 +7,7 @@ Ref<TefudaView> UserHand(AnyNode panel, Vec2 at) {
     auto& hand = Group(panel, {.name = "Hand", .at = at})->Add<TefudaView>();
     hand.shuffle = false;
     hand.tefudaWidthMaxAuto = true;
-    hand.tefudaWidthMaxAutoSpace = 160;
+    hand.tefudaWidthMaxAutoSpace = 166;
     hand.tefudaPitchMax = 76;
     hand.tefudaPitchMin = 31;  // the width of a card's index
     hand.tefudaOriginR = 2400;
@@ -25,8 +25,9 @@ Ref<gorvex::Picture> Portrait(AnyNode parent, const PortraitSpec& spec) {
 }
 
 Ref<gorvex::Label> PlayerName(AnyNode parent, Vec2 at, float width, float size) {
-    return Label(parent,
-                 {.name = "Name", .at = at, .style = theme::label.Sized(size), .maxSize = {width, 0}, .colorMarks = false});
+    return Label(
+        parent,
+        {.name = "Name", .at = at, .style = theme::label.Sized(size), .maxSize = {width, 0}, .colorMarks = false});
 }
 
 Ref<gorvex::Label> Level(AnyNode parent, Vec2 at) {

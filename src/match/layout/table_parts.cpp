@@ -16,7 +16,9 @@ Ref<gorvex::Sprite> Badge(FieldStatusView& strip, AnyNode row, const std::string
     badge->node().SetLocalPosition(badge->size() * Vec2{0.5f, strip.isHorizontal ? 0 : -0.5f});
     badge->node().Add<ClipPlayer>().Add({
         .name = FieldStatusView::appearClip,
-        .tracks = {{.node = badge->node(), .scale = {{0, 2.2f}, {0.35f, 1, Ease::Back}}, .alpha = {{0, 0}, {0.15f, 1}}}},
+        .tracks = {{.node = badge->node(),
+                    .scale = {{0, 2.2f}, {0.35f, 1, Ease::Back}},
+                    .alpha = {{0, 0}, {0.15f, 1}}}},
     });
 
     auto& offset = slot->Add<FieldStatusOffset>();
@@ -60,7 +62,10 @@ Ref<Widget> Felt(AnyNode parent, Color color) {
 
 void Room(AnyNode top, const std::string& texture) {
     const auto room = Picture(top, {.name = "Wall", .texture = texture, .pivot = Pivot::top});
-    room->SetSize({std::max(room->width(), World::current().viewSize().x), room->height()});
+    constexpr float bakedDensity = 1.5f;
+    const ImageSize pixels = room->texture->pixels();
+    const Vec2 size = Vec2{pixels.width, pixels.height} / bakedDensity;
+    room->SetSize({std::max(size.x, World::current().viewSize().x), size.y});
     // For the gap above a layer that a tall banner has pushed down.
     Fill(top, {.size = room->size(), .color = theme::ink, .pivot = Pivot::bottom});
 }
