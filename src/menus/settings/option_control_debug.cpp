@@ -2,8 +2,10 @@
 #include <stdexcept>
 
 #include "kit/transition_scene.h"
+#include "match/control/resume_storage.h"
 #include "menus/settings/option_control.h"
 #include "menus/title/dialog_please_review.h"
+#include "platform/core/base64.h"
 #include "platform/net/bundle_cache.h"
 #include "server/build_const.h"
 #include "server/server_time.h"
@@ -48,6 +50,9 @@ void OptionControl::OnButtonThrowTest() {
     if (IsDebugBuild()) throw std::runtime_error("test");
 }
 
-void OptionControl::OnButtonSaveDataError() {}
+void OptionControl::OnButtonSaveDataError() {
+    constexpr char faultyLog[] = "ATULrCo4AQ9IQnBEMAD6yZMBAAAAAAAAAAAAAQEBAQIAAQL/AQIAAQX/AQ==";
+    if (IsDebugBuild()) ResumeStorage{.saveData = Base64::Decode(faultyLog)}.Save();
+}
 
 }  // namespace gorvex
