@@ -31,7 +31,7 @@ TEST(MatchWindows, ChangedRulesWaitForTheNextRoundEvenAcrossASuspension) {
     ASSERT_TRUE(GameProgress::isInRound());
     game.StartMatch();
 
-    player.PlayRound();
+    player.WinRound();
     EXPECT_EQ(player.control().ruleNow(), GxRuleNew());
 
     game.Tap("RoundResult/Next");
