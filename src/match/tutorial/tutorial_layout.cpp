@@ -1,0 +1,115 @@
+// The lesson's screen: the classic table, with the instructions where a match has its banner.
+#include "match/layout/table_parts.h"
+#include "match/tutorial/round_result_tutorail.h"
+#include "match/tutorial/tutorial_controller.h"
+#include "options/windows/window_config.h"
+#include "options/windows/window_rule.h"
+#include "platform/ui/clip_player.h"
+
+namespace gorvex {
+namespace {
+
+constexpr char atlas[] = "Tutorial";
+constexpr float textWidth = 552;  // the lines of the script are broken for 22 letters
+// White, as the text is after a highlighted word.
+constexpr TextStyle lessonText{.size = 25, .lineHeight = 1.5f};
+
+Ref<DialogInfomation> Instructions(AnyNode parent, const ui::MessagePanelSpec& spec, float lineHeight) {
+    const auto panel = ui::MessagePanel(parent, spec);
+    TextStyle style = lessonText;
+    style.lineHeight = lineHeight;
+    panel->message->SetStyle(style);
+    panel->message->SetWrapWidth(textWidth);
+    panel->message->SetMaxSize(spec.size - Vec2{0, 20});
+    return panel;
+}
+
+Ref<DialogInfomation> Explanation(AnyNode parent, TutorialController& controller) {
+    const auto root = ui::Panel(parent, {.name = "Explanation", .depth = table_layer::message + 1, .active = false});
+    ui::Fill(root, {.color = Color::Grey(0, 0.3f)});
+    ui::TouchArea(root, {.name = "Continue"}, [&controller] { controller.OnWindowCenterBigBg(); });
+
+    auto& panel = root->node().Add<DialogInfomation>();
+    panel.window = ui::Sprite(root, {.name = "Window", .at = {0, 24}, .size = {632, 410}, .sprite = "window"})->node();
+    ui::Sprite(panel.window, {.at = {0, 208}, .atlas = atlas, .sprite = "heading"});
+    panel.message = ui::Label(
+        root, {.name = "Text", .at = {0, 28}, .style = lessonText, .wrapWidth = textWidth, .maxSize = {0, 290}});
+
+    // It appears once a tap counts.
+    Node& cue = ui::Sprite(panel.window, {.at = {0, -200}, .atlas = atlas, .sprite = "tap_to_continue"})->node();
+    const Track appear{.node = cue, .scale = {{0, 0}, {0.9f, 0}, {1.15f, 1, Ease::Back}}};
+    root->node().Add<ClipPlayer>().Add({.name = "Cue", .tracks = {appear}}).playOnEnable = "Cue";
+    return panel;
+}
+
+// There and back again, without end.
+Clip Bobbing(const char* name, Node& node, Vec2 reach, float angle, float period) {
+    const Track track{.node = node,
+                      .position = {{0, {0, 0}}, {period / 2, reach, Ease::Out}, {period, {0, 0}, Ease::In}},
+                      .angle = {{0, angle}}};
+    return {.name = name, .tracks = {track}, .loop = true};
+}
+
+}  // namespace
+
+// The picture points left, so that a quarter turn points it down at its target.
+void TutorialArrow::Template(Node& root) {
+    root.Add<Panel>().depth = table_layer::corners + 1;
+    auto& arrow = root.Add<TutorialArrow>();
+    arrow.offsetCard = {-42, 134, 0};  // over the corner that the next card leaves uncovered
+    arrow.offsetPass = {0, 84, 0};
+    arrow.offsetRule = {0, 86, 0};
+    arrow.rootArrow = ui::Group(root, {.name = "Pointer"});
+    arrow.spriteArrow = ui::Sprite(arrow.rootArrow, {.atlas = atlas, .sprite = "arrow"});
+    Node& picture = arrow.spriteArrow->node();
+    root.Add<ClipPlayer>()
+        .Add(Bobbing(clipDrag, picture, {0, 44}, 90, 1))
+        .Add(Bobbing(clipTap, picture, {22, 0}, 0, 0.7f));
+}
+
+void RoundResultTutorail::Template(Node& root) {
+    root.Add<Panel>().depth = table_layer::result;
+    auto& result = root.Add<RoundResultTutorail>();
+    ui::Fill(root, {.blocksTouches = true});
+    const auto window = ui::Window(root, {.size = {608, 600}, .title = "対戦結果"});
+    for (int row = 0; row < TutorialController::seatCount; ++row) {
+        result.playerViews.push_back(ui::ResultRow(window, {0, 190 - ui::resultRowPitch * static_cast<float>(row)}));
+    }
+    ui::Button(window, {.name = "Next", .at = {0, -212}, .size = {300, 0}, .face = "button_ruby", .text = "次へ"},
+               [&result] { result.OnButtonNext(); });
+
+    const Track grow{.node = window->node(), .scale = {{0, 0.8f}, {0.25f, 1, Ease::Back}}, .alpha = {{0, 0}, {0.15f, 1}}};
+    root.Add<ClipPlayer>().Add({.name = "Open", .tracks = {grow}}).playOnEnable = "Open";
+}
+
+void TutorialLayout(Node& root) {
+    const Table table = ui::PrimeTable(root);
+    auto& lesson = root.Add<TutorialController>();
+    lesson.sePass = "se_pass";
+    lesson.windowConfigTemplate = WindowConfigTutorial::Template;
+    lesson.windowRuleTemplate = WindowRuleTutorial::Template;
+    lesson.roundResultTemplate = RoundResultTutorail::Template;
+    lesson.arrowTemplate = TutorialArrow::Template;
+    lesson.buttonPass = table.buttonPass;
+    lesson.buttonRule = table.buttonRule->node();
+    lesson.playerViews.assign(table.playerViews.begin(), table.playerViews.begin() + TutorialController::seatCount);
+    lesson.sutefuda = table.sutefuda;
+    lesson.userInput = table.userInput;
+    lesson.popup = table.popup;
+    lesson.fieldStatus = table.fieldStatus;
+
+    const auto top = ui::TopLayer(table.uiRoot, "Top", table_layer::message);
+    ui::Sprite(top, {.at = {0, -52}, .atlas = atlas, .sprite = "title"});
+    lesson.dialogTop = Instructions(top, {.name = "Instruction", .at = {0, -80}, .size = {628, 156}}, 1.28f);
+    lesson.dialogCenter = Instructions(table.uiRoot, {.name = "Request", .size = {480, 240}}, 1.5f);
+    lesson.dialogCenterBig = Explanation(table.uiRoot, lesson);
+
+    // The instructions are taller than a banner.
+    for (const auto& button : {table.buttonRule, table.buttonConfig}) {
+        button->node().SetLocalPosition(button->node().localPosition() - Vec3{0, 56, 0});
+    }
+    table.buttonRule->onClick.Add(lesson, [&lesson] { lesson.OnButtonRule(); });
+    table.buttonConfig->onClick.Add(lesson, [&lesson] { lesson.OnButtonConfig(); });
+}
+
+}  // namespace gorvex
