@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "match/match_layout.h"
+#include "match/tutorial/tutorial_controller.h"
 #include "menus/boot/boot.h"
 #include "menus/rules/rule.h"
 #include "menus/settings/option_control.h"
@@ -13,6 +14,7 @@ void AddScreens(World& world) {
     world.AddScreen("Title", TitleLayout);
     world.AddScreen("GamePrime", GamePrimeLayout);
     world.AddScreen("GameDuo", GameDuoLayout);
+    world.AddScreen("Tutorial", TutorialLayout);
     world.AddScreen("Rule", RuleLayout);
     world.AddScreen("Option", OptionLayout);
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/global_data.h"
+#include "match/seats/player_view.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
@@ -20,6 +21,8 @@ using testing::Contains;
 
 class Lesson : public testing::Test, public GameDriver {
 protected:
+    using GameDriver::Run;
+
     explicit Lesson(DeviceOptions options = {}) : GameDriver(std::move(options)) { frameSeconds = 1.0 / 30; }
 
     TutorialController& lesson() { return *FindComponent<TutorialController>(); }
@@ -30,7 +33,10 @@ protected:
         BootToTitle();
         Tap("Menu/Option");
         RunUntilScreen("Option");
+        Run(1);
+        Wheel({0, 0}, -30);
         TapWhenReady("Tutorial");
+        TapWhenReady("Yes");
         RunUntilScreen("Tutorial");
     }
 

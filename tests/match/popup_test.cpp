@@ -22,6 +22,8 @@ using testing::Not;
 
 class Popups : public testing::Test, public GameDriver {
 protected:
+    using GameDriver::Run;
+
     explicit Popups(DeviceOptions options = {}) : GameDriver(std::move(options)) {
         Show([this](Node& root) { popup = ui::PrimeTable(root).popup; });
     }

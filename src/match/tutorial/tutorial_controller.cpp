@@ -31,7 +31,8 @@ constexpr int processLimit = 102;
 
 std::string TutorialController::CardToString(GxCard card) {
     static constexpr std::array suitMap{"♠", "♣", "♥", "♦"};
-    static constexpr std::array numberMap{"３", "４", "５", "６", "７", "８", "９", "１０", "１１", "１２", "１３", "１", "２"};
+    static constexpr std::array numberMap{"３",   "４",   "５",   "６",   "７", "８", "９",
+                                          "１０", "１１", "１２", "１３", "１", "２"};
     if (card.isJK()) return "ジョーカー";
     const size_t strength = static_cast<size_t>(card.number()) - static_cast<size_t>(GxCard::Number::_03);
     return std::string(suitMap.at(static_cast<size_t>(card.suit()))) + numberMap.at(strength);
@@ -129,26 +130,23 @@ GxMove TutorialController::ScriptedMove(int playerIndex, const std::string& acti
 
 void TutorialController::onEvent(GxEventId id) {
     switch (id) {
-    case GxEventId::CLEAR_FIELD:
-        clearField_ = true;
-        break;
-    case GxEventId::JBACK:
-        chainAnimeQueue_.emplace_back([this] {
-            fieldStatus->Active(GxFieldStatus::JBACK, *game_, game_->is11Back(), false);
-            popup->Add(GxEventId::JBACK, game_->isKakumei());
-        });
-        break;
-    case GxEventId::KAKUMEI:
-        chainAnimeQueue_.emplace_back([this] {
-            fieldStatus->Active(GxFieldStatus::KAKUMEI, *game_, game_->isKakumei(), false);
-            popup->Add(GxEventId::KAKUMEI, game_->isKakumei());
-        });
-        break;
-    case GxEventId::HATIGIRI:
-        chainAnimeQueue_.emplace_back([this] { popup->Add(GxEventId::HATIGIRI, false); });
-        break;
-    default:
-        break;
+        case GxEventId::CLEAR_FIELD: clearField_ = true; break;
+        case GxEventId::JBACK:
+            chainAnimeQueue_.emplace_back([this] {
+                fieldStatus->Active(GxFieldStatus::JBACK, *game_, game_->is11Back(), false);
+                popup->Add(GxEventId::JBACK, game_->isKakumei());
+            });
+            break;
+        case GxEventId::KAKUMEI:
+            chainAnimeQueue_.emplace_back([this] {
+                fieldStatus->Active(GxFieldStatus::KAKUMEI, *game_, game_->isKakumei(), false);
+                popup->Add(GxEventId::KAKUMEI, game_->isKakumei());
+            });
+            break;
+        case GxEventId::HATIGIRI:
+            chainAnimeQueue_.emplace_back([this] { popup->Add(GxEventId::HATIGIRI, false); });
+            break;
+        default: break;
     }
 }
 

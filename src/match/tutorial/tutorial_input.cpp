@@ -43,7 +43,8 @@ Routine TutorialController::TutorialActionInput() {
         userInput->StartInputAction(*game_, *game_->players.front());
         co_await While([this] { return userInput->isWaitInput(); });
         if (IsSameMove(userInput->GetAction(), nextMove_)) break;
-        co_await Correct(isPass ? "[パス]をしてください。" : fmt::format("[{0}]を\r\n出してください。", NamesOf(cards)));
+        co_await Correct(isPass ? "[パス]をしてください。"
+                                : fmt::format("[{0}]を\r\n出してください。", NamesOf(cards)));
     }
     if (arrow) arrow->node().Destroy();
     dialogTop->Close();

@@ -10,7 +10,7 @@ namespace gorvex {
 namespace {
 
 constexpr char atlas[] = "Tutorial";
-constexpr float textWidth = 552;  // the lines of the script are broken for 22 letters
+constexpr float textWidth = 540;  // the lines of the script are broken for 21 letters
 // White, as the text is after a highlighted word.
 constexpr TextStyle lessonText{.size = 25, .lineHeight = 1.5f};
 
@@ -57,7 +57,7 @@ void TutorialArrow::Template(Node& root) {
     root.Add<Panel>().depth = table_layer::corners + 1;
     auto& arrow = root.Add<TutorialArrow>();
     arrow.offsetCard = {-42, 134, 0};  // over the corner that the next card leaves uncovered
-    arrow.offsetPass = {0, 84, 0};
+    arrow.offsetPass = {0, 68, 0};
     arrow.offsetRule = {0, 86, 0};
     arrow.rootArrow = ui::Group(root, {.name = "Pointer"});
     arrow.spriteArrow = ui::Sprite(arrow.rootArrow, {.atlas = atlas, .sprite = "arrow"});
@@ -78,7 +78,8 @@ void RoundResultTutorail::Template(Node& root) {
     ui::Button(window, {.name = "Next", .at = {0, -212}, .size = {300, 0}, .face = "button_ruby", .text = "次へ"},
                [&result] { result.OnButtonNext(); });
 
-    const Track grow{.node = window->node(), .scale = {{0, 0.8f}, {0.25f, 1, Ease::Back}}, .alpha = {{0, 0}, {0.15f, 1}}};
+    const Track grow{
+        .node = window->node(), .scale = {{0, 0.8f}, {0.25f, 1, Ease::Back}}, .alpha = {{0, 0}, {0.15f, 1}}};
     root.Add<ClipPlayer>().Add({.name = "Open", .tracks = {grow}}).playOnEnable = "Open";
 }
 
@@ -101,7 +102,7 @@ void TutorialLayout(Node& root) {
     const auto top = ui::TopLayer(table.uiRoot, "Top", table_layer::message);
     ui::Sprite(top, {.at = {0, -52}, .atlas = atlas, .sprite = "title"});
     lesson.dialogTop = Instructions(top, {.name = "Instruction", .at = {0, -80}, .size = {628, 156}}, 1.28f);
-    lesson.dialogCenter = Instructions(table.uiRoot, {.name = "Request", .size = {480, 240}}, 1.5f);
+    lesson.dialogCenter = Instructions(table.uiRoot, {.name = "Request", .at = {0, -60}, .size = {480, 240}}, 1.5f);
     lesson.dialogCenterBig = Explanation(table.uiRoot, lesson);
 
     // The instructions are taller than a banner.
