@@ -35,8 +35,10 @@ Item BuildItem(AnyNode window, float y, ShopProduct product, const std::string& 
 }
 
 void BuildHeading(AnyNode window, float y, const std::string& text, const std::string& helpName, Action onHelp) {
-    const auto label = ui::Label(
-        window, {.at = {-rowWidth / 2 + 12, y}, .text = text, .style = theme::heading.Sized(30), .pivot = Pivot::left});
+    const auto label = ui::Label(window, {.at = {-rowWidth / 2 + 12, y},
+                                          .text = text,
+                                          .style = theme::title.Colored(theme::gilt),
+                                          .pivot = Pivot::left});
     const float from = -rowWidth / 2 + label->width() + 28;
     const float to = rowWidth / 2 - 80;
     ui::Sprite(window, {.at = {from, y}, .size = {to - from, 0}, .sprite = "rule_line", .pivot = Pivot::left});

@@ -22,7 +22,8 @@ void BuildChoice(AnyNode window, const Choice& choice, Action onClick) {
     ui::Sprite(tile->face,
                {.at = {0, 44}, .size = {230, 190}, .sprite = "glow", .color = theme::gilt.WithAlpha(0.35f)});
     ui::Sprite(tile->face, {.at = {0, 46}, .atlas = "games_service", .sprite = choice.picture});
-    ui::Label(tile->face, {.at = {0, -60}, .text = choice.caption, .style = theme::heading.Sized(36)});
+    ui::Label(tile->face,
+              {.at = {0, -60}, .text = choice.caption, .style = theme::title.Sized(36).Colored(theme::giltLight)});
     ui::Label(tile->face, {.at = {0, -106}, .text = choice.hint, .style = theme::note.Colored(theme::ivory)});
 }
 

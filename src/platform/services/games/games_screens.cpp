@@ -123,7 +123,7 @@ void AchievementRow(AnyNode parent, float y, const GamesCatalogue::Achievement& 
 }
 
 void GroupHeading(AnyNode parent, float y, const std::string& group) {
-    const auto label = ui::Label(parent, {.at = {0, y}, .text = group, .style = theme::heading.Sized(30)});
+    const auto label = ui::Label(parent, {.at = {0, y}, .text = group, .style = theme::title.Colored(theme::gilt)});
     const float inner = label->width() / 2 + 16;
     for (const float side : {-1.f, 1.f}) {
         ui::Sprite(
