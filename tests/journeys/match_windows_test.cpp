@@ -12,6 +12,7 @@ TEST(MatchWindows, ChangedRulesWaitForTheNextRoundEvenAcrossASuspension) {
     GameDriver game;
     game.frameSeconds = 0.1;
     GlobalData::instance().config.gacha = false;
+    game.Open("Title");
     game.BootToTitle();
     game.StartMatch();
     TablePlayer player(game);
@@ -27,6 +28,7 @@ TEST(MatchWindows, ChangedRulesWaitForTheNextRoundEvenAcrossASuspension) {
     }
     game.RunUntilScreen("Title");
     game.Restart();
+    game.Open("Title");
     game.BootToTitle();
     ASSERT_TRUE(GameProgress::isInRound());
     game.StartMatch();
