@@ -50,7 +50,14 @@ public:
     }
 
     // Two box blurs each way, which is round enough for paint.
-    Grid Blurred(int radiusX, int radiusY) const { return Across(radiusX).Across(radiusX).Down(radiusY).Down(radiusY); }
+    Grid Blurred(int radiusX, int radiusY) const {
+        Grid result = *this;
+        for (int pass = 0; pass < 2; ++pass) {
+            result.BlurAcross(radiusX);
+            result.BlurDown(radiusY);
+        }
+        return result;
+    }
     Grid Blurred(int radius) const { return Blurred(radius, radius); }
 
     // The mean of every block of factor by factor pixels.
@@ -66,24 +73,25 @@ public:
     }
 
 private:
-    Grid Across(int radius) const {
-        Grid result(width_, height_);
+    void BlurAcross(int radius) {
         const float share = 1.0F / (2 * radius + 1);
-        for (int y = 0; y < height_; ++y) {
+        std::vector<T> padded(width_ + 2 * radius + 1);
+        for (int y = 0; y < height_ && radius > 0; ++y) {
+            for (int i = 0; i < std::ssize(padded); ++i) {
+                padded[i] = (*this)(std::clamp(i - radius, 0, width_ - 1), y);
+            }
             T sum{};
-            for (int x = -radius; x <= radius; ++x) {
-                sum += (*this)(std::clamp(x, 0, width_ - 1), y);
+            for (int i = 0; i <= 2 * radius; ++i) {
+                sum += padded[i];
             }
             for (int x = 0; x < width_; ++x) {
-                result(x, y) = sum * share;
-                sum += (*this)(std::min(x + radius + 1, width_ - 1), y) - (*this)(std::max(x - radius, 0), y);
+                (*this)(x, y) = sum * share;
+                sum += padded[x + 2 * radius + 1] - padded[x];
             }
         }
-        return result;
     }
 
-    Grid Down(int radius) const {
-        Grid result(width_, height_);
+    void BlurDown(int radius) {
         const float share = 1.0F / (2 * radius + 1);
         std::vector<T> sums(width_);
         for (int y = -radius; y <= radius; ++y) {
@@ -91,11 +99,19 @@ private:
                 sums[x] += (*this)(x, std::clamp(y, 0, height_ - 1));
             }
         }
-        result.Each([&](int x, int y, T& value) {
-            value = sums[x] * share;
-            sums[x] += (*this)(x, std::min(y + radius + 1, height_ - 1)) - (*this)(x, std::max(y - radius, 0));
-        });
-        return result;
+        // The rows that have been overwritten but have yet to leave the sums.
+        Grid kept(width_, radius + 1);
+        for (int y = 0; y < height_ && radius > 0; ++y) {
+            T* row = &(*this)(0, y);
+            std::copy_n(row, width_, &kept(0, y % (radius + 1)));
+            const T* leaving = &kept(0, std::max(y - radius, 0) % (radius + 1));
+            const T* entering = &(*this)(0, std::min(y + radius + 1, height_ - 1));
+            for (int x = 0; x < width_; ++x) {
+                const T sum = sums[x];
+                sums[x] = sum + (entering[x] - leaving[x]);
+                row[x] = sum * share;
+            }
+        }
     }
 
     int width_ = 0;

@@ -28,7 +28,7 @@ void Plaster(Stage& stage, const Path& outline, Colour colour, double light) {
 void Windows(Stage& stage, const Instruction& line, const Facade& facade, int columns, int floors, double light,
              Random& random) {
     const bool arched = line.Has("arched");
-    const bool latticed = line.Text("style") == "japan";
+    const bool latticed = line.Text("style") == "japan" || line.Text("style") == "thatch";
     const Colour shutter = stage.Lit(random.Pick(line.Colours("shutters", "4c7c68,5878a0,8c5038")), light);
     for (int i = 0; i < columns * floors; ++i) {
         const KeptPose kept(stage);
@@ -78,7 +78,7 @@ void Tiles(Stage& stage, const Instruction& line, const Path& outline, Colour co
                {.outline = true});
 }
 
-// A house 100 wide in the `style` south, gable, cottage, japan or flat, with its side wall to the right.
+// A house 100 wide in the `style` south, gable, cottage, japan, thatch or flat, with its side wall to the right.
 void House(Stage& stage, const Instruction& line, Random& random) {
     const std::string style = line.Text("style", "south");
     const Vec range = line.Point("floors", {2, 3});
@@ -115,12 +115,13 @@ void House(Stage& stage, const Instruction& line, Random& random) {
             Tiles(stage, line, {{-58, eave + 3}, {-38, eave - pitch}, {35, eave - pitch}, {18, eave + 3}}, roof, 0.85);
         }
     }
-    if (style == "cottage" || (style != "japan" && random.Chance(0.5))) {
+    const bool isTimber = style == "japan" || style == "thatch";
+    if (style == "cottage" || (!isTimber && random.Chance(0.5))) {
         Plaster(stage,
                 Rectangle({2, eave - pitch * 0.6 * (style != "flat")}, {10, eave - pitch * (style != "flat") - 10}),
                 wall * 0.85, frontLight);
     }
-    Windows(stage, line, front, style == "japan" ? 2 : 3, floors, frontLight, random);
+    Windows(stage, line, front, isTimber ? 2 : 3, floors, frontLight, random);
     Windows(stage, line, side, 1, floors, sideLight, random);
 }
 
@@ -154,7 +155,7 @@ void Street(Stage& stage, const Instruction& line, Random& random) {
     const Vec eaves = line.points.at(1);
     const Vec vanishing = line.points.at(2);
     const double inward = vanishing.x > foot.x ? 1 : -1;
-    const double light = 0.5 + inward * stage.light.from.x * 0.62;
+    const double light = 0.66 + inward * stage.light.from.x * 0.42;
     const double stride = line.Number("stride", 0.4);
     const double far = stage.pose.far;
     const int floors = static_cast<int>(line.Number("floors", 4));
@@ -358,7 +359,8 @@ void Colonnade(Stage& stage, const Instruction& line, Random& random) {
     const double end = (whole - 1) * gap;
     stage.pose.detail = 1;
     if (line.Has("pediment")) {
-        block(Rectangle({8, 0}, {end - 8, -100}), -0.35);
+        stage.Fill(Rectangle({8, 0}, {end - 8, -100}),
+                   Gradient({{stage.Lit(stone * 0.35, 0.3), stage.Lit(stone * 0.6, 0.4)}}, {0, -100}, {}));
     }
     for (int step = 0; step < 3; ++step) {
         block(Rectangle({-12 - step * 5, step * 4}, {(count - 1) * gap + 12 + step * 5, step * 4 + 4}),
@@ -391,8 +393,9 @@ void Colonnade(Stage& stage, const Instruction& line, Random& random) {
                     0.7, 8),
           0.7);
     for (double x = -3; x < end - 10; x += gap / 2) {
-        block(Rectangle({x, -109}, {x + 5, -117}), 0.25);
+        block(Rectangle({x, -109}, {x + 5, -116}), 0.48);
     }
+    block(Rectangle({-10, -107.5}, {end + 6, -109}), 0.95);
     if (line.Has("pediment")) {
         block({{-15, -118}, {end + 15, -118}, {end / 2, -122 - end * 0.17}}, 0.9);
         block({{4, -121}, {end - 4, -121}, {end / 2, -117 - end * 0.17}}, 0.35);

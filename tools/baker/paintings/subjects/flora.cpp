@@ -339,7 +339,7 @@ void DrawLobedLeaf(Stage& stage, Vec stalk, Vec tip, double cut, Colour colour) 
         return centre + Polar(angle, (1 - 0.085 * angle * angle) * (1 - cut * fromPoint)).Along(axis);
     });
     stage.Fill(outline, Gradient({{stage.Lit(colour.HueTurned(0.12), 0.95), stage.Lit(colour, 0.6)}}, stalk, tip),
-               {.outline = true});
+               {.outline = true, .round = stage.manner.flat ? 0 : 1.1});
     if (axis.length() < 12 * stage.pixel()) {
         return;
     }

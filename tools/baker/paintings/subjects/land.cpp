@@ -132,7 +132,8 @@ void Meadow(Stage& stage, const Instruction& line, Random& random) {
     const Vec seed = random.InDisc(30);
     for (int i = 0; i < count; ++i) {
         const Vec at = box.low + box.size() * Vec(random(), std::pow(i / count, 1.5));
-        if (!Encloses(outline, at)) {
+        // The patch thins out at its sides instead of ending in a line.
+        if (!Encloses(outline, {Clamp(at.x + random.Spread(14), 1, stage.size().x - 1), at.y})) {
             continue;
         }
         const double scale = 0.1 + Nearness(stage, at.y);

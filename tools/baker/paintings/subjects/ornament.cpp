@@ -6,12 +6,12 @@ namespace {
 
 Colour LeafAt(const Ramp& metal, Vec at, double square) {
     const int row = Floor(at.y / square);
-    const Vec place(at.x / square + Hash(row, 5) * 0.4, at.y / square);
+    const Vec place(at.x / square + Hash(row, 5) * 0.1, at.y / square);
     const double seam = std::min(Fraction(place.x), Fraction(place.y)) + 0.02 * Noise(at / 4);
-    const double sheen = 0.45 + 0.3 * Noise(at / 170 + Vec(3.3, 0.4)) + 0.26 * (Hash(Floor(place.x), row) - 0.5) +
+    const double sheen = 0.45 + 0.36 * Noise(at / 170 + Vec(3.3, 0.4)) + 0.17 * (Hash(Floor(place.x), row) - 0.5) +
                          0.13 * Fractal(at * Vec(0.07, 0.25), 4);
     return metal(sheen + 0.14 * (Fraction(place.x) - Fraction(place.y)) * (Hash(row, Floor(place.x)) - 0.5) +
-                 0.2 * Smooth(0.06, 0.02, seam));
+                 0.13 * Smooth(0.06, 0.02, seam));
 }
 
 constexpr const char* gold = "f8e6a4,e2bc60,b4842e";
@@ -24,7 +24,7 @@ void Gilding(Stage& stage, const Instruction& line, Random&) {
 
 // A scalloped cloud of metal leaf, 100 wide.
 void GiltCloud(Stage& stage, const Instruction& line, Random& random) {
-    Ramp metal = line.Colours("c", "fff0b8,ecca70,c09038");
+    Ramp metal = line.Colours("c", "fff8d0,f8e098,dcb458");
     const Vec seed = random.InDisc(30);
     const Path outline = Trace(320, [&](double t) {
         const Vec round = Polar(t * tau);
@@ -32,8 +32,12 @@ void GiltCloud(Stage& stage, const Instruction& line, Random& random) {
                Vec(0, 3 * Noise(seed + Vec(round.x * 2, 0)));
     });
     stage.pose.inked = false;
-    stage.Fill(Ribbon(outline, 1, 1), metal(1) * 0.85);
-    stage.Fill(outline, [&](Vec at) { return LeafAt(metal, stage.ToPixels(at) / pixelsPerUnit, 33); });
+    stage.Fill(outline, (metal(1) * metal(1) * 0.55).Faded(0.8), {.soft = 1.3});
+    stage.Fill(outline, [&](Vec at) {  // Raised in a lattice of small studs, which sets it off from the flat ground.
+        const Vec place = stage.ToPixels(at) / pixelsPerUnit;
+        const double stud = std::sin(place.x * 0.9 + place.y * 1.3) * std::sin(place.x * 0.9 - place.y * 1.3);
+        return metal(0.35 + at.y * 0.018 + stud * 0.17 + 0.15 * Fractal(place / 30));
+    });
 }
 
 // Stepped bars of mist, 100 wide.

@@ -39,7 +39,8 @@ void Leaf(Stage& stage, const Instruction& line, Random& random) {
     DrawLeaf(stage, {}, {0, -100}, line.Number("breadth", 0.42), random.Spread(0.2), colour);
 }
 
-// A clump 100 high of `n` stems with blooms of radius `r`; `blades` are sword leaves from the ground.
+// A clump 100 high of `n` stems with blooms of radius `r`; `blades` are sword leaves from the ground, where it is
+// `root` wide.
 void Plant(Stage& stage, const Instruction& line, Random& random) {
     const Ramp colours = line.Colours("c", "e87890");
     const Ramp green = line.Colours("green", greens);
@@ -48,16 +49,17 @@ void Plant(Stage& stage, const Instruction& line, Random& random) {
     const double lean = line.Number("lean", 0);
     const double leaf = line.Number("leaf", 18);
     for (int i = 0; i < line.Number("blades", 0); ++i) {
-        const Vec root(random.Spread(spread * 0.55), 0);
-        DrawLeaf(stage, root, {root.x * 1.5 + lean + random.Spread(15), -random(42, 92)}, line.Number("breadth", 0.055),
-                 random.Spread(0.14), random.Pick(green));
+        const double side = random.Spread(1);
+        const Vec root(side * line.Number("root", spread * 0.55), 0);
+        DrawLeaf(stage, root, {side * spread * 0.825 + lean + random.Spread(15), -random(42, 92)},
+                 line.Number("breadth", 0.055), random.Spread(0.14), random.Pick(green));
     }
     std::vector<Bloom> blooms;
     for (int i = 0; i < count; ++i) {
         const double across = count > 1 ? Fraction(i * 0.618 + 0.4) * 2 - 1 : 0;
         const Vec head(across * spread + lean, -Mix(100, line.Number("low", 50), i / count) + random.Spread(4));
-        const Path stem =
-            Bow({across * spread * 0.3, 0}, {across * spread * 0.35 + random.Spread(6), head.y * 0.6}, head);
+        const Path stem = Bow({across * line.Number("root", spread * 0.3), 0},
+                              {across * spread * 0.35 + random.Spread(6), head.y * 0.6}, head);
         stage.Fill(Ribbon(stem, line.Number("stalk", 1.3), line.Number("stalk", 1.3) * 0.7), stage.Lit(green[1], 0.6));
         for (int j = 0; j < line.Number("leaves", line.Has("blades") ? 0 : 5); ++j) {
             const Vec node = PointAt(stem, random(0.15, 0.85));
@@ -111,7 +113,7 @@ void Bouquet(Stage& stage, const Instruction& line, Random& random) {
         stage.Fill(Oval(head - stage.sunward() * (radius * 0.25), Vec(0.8, 0.8) * radius),
                    (light.shade * 0.2).Faded(0.3), {.soft = 2.5});
         // The far side of the dome lies in its own shade.
-        stage.light.sun = Mix(light.sun, light.shade, Clamp(0.1 - offset.Dot(stage.sunward()) * 0.3));
+        stage.light.sun = Mix(light.sun, light.shade, Clamp(-offset.Dot(stage.sunward()) * 0.25));
         DrawBloom(stage,
                   {species, head, radius, lean, species == "tulip" ? 0.35 : 1.3 - offset.length() * 0.6, colours[i]},
                   random);
@@ -132,7 +134,7 @@ public:
         for (int i = 0; i < twigs; ++i) {
             const double t = Mix(line_.Number("bare-to", 0.15), 0.95, i / twigs);
             const Vec heading = Polar((i % 2 * 2 - 1) * random_(0.4, 1.1)).Along(HeadingAt(limb, t));
-            Twig(PointAt(limb, t), heading, line_.Number("reach", 50) * random_(0.55, 1.1) * (1.2 - 0.5 * t),
+            Twig(PointAt(limb, t), heading, line_.Number("reach", 50) * random_(0.7, 1.25) * (1.2 - 0.4 * t),
                  std::min(3.5, width * 0.4) * (1.2 - 0.6 * t), 1);
         }
         Wood(limb, width, 1);
@@ -140,6 +142,7 @@ public:
         for (int i = 0; i < line_.Number("leaves", 0); ++i) {
             Foliage(OnShoot());
         }
+        taken_.clear();
         for (int i = 0; i < line_.Number("n", 0); ++i) {
             Blossom(OnShoot(), i);
         }
@@ -172,7 +175,7 @@ private:
         const Path spine = Roughened(
             Bow(root, root + heading * (length * 0.55) + heading.across() * random_.Spread(length * 0.15), tip), 1.3,
             16);
-        Wood(spine, width, 0.5);
+        Wood(spine, std::max(width, 1.2), 0.7);
         shoots_.push_back(spine);
         for (int i = 0; forks > 0 && i < 2; ++i) {
             Twig(PointAt(spine, random_(0.25, 0.7)), Polar((i * 2 - 1) * random_(0.4, 0.9)).Along(heading),
@@ -180,7 +183,24 @@ private:
         }
     }
 
-    Vec OnShoot() { return PointAt(shoots_[random_.Next() % shoots_.size()], random_(0.2, 1.1)); }
+    // Of a few places on the shoots, the one with the most room.
+    Vec OnShoot() {
+        Vec best;
+        double bestRoom = -1;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const Path& shoot = shoots_[random_.Next() % shoots_.size()];
+            const Vec at = PointAt(shoot, random_(0.2, 1.1));
+            double room = 1e9;
+            for (const Vec other : taken_) {
+                room = std::min(room, (other - at).Dot(other - at));
+            }
+            if (room > bestRoom) {
+                bestRoom = room;
+                best = at;
+            }
+        }
+        return taken_.emplace_back(best);
+    }
 
     void Foliage(Vec stalk) {
         const Vec tip =
@@ -219,6 +239,7 @@ private:
     Random& random_;
     double radius_;
     std::vector<Path> shoots_;
+    Path taken_;
 };
 
 void DrawBough(Stage& stage, const Instruction& line, Random& random) {
@@ -233,6 +254,7 @@ void Bamboo(Stage& stage, const Instruction& line, Random& random) {
     const Ramp green = line.Colours("green", "3c7848,5c9850,2a5c3c");
     const double width = line.Number("w", 9);
     const double joint = width * random(4.5, 5.5) / LengthOf(culm);
+    stage.Fill(Ribbon(culm, width * 0.95, width * 0.66), stage.Lit(green[2], 0.3));
     for (double t = -random(0, joint); t < 1; t += joint) {
         const Path piece = Trace(8, [&](double along) { return PointAt(culm, t + along * joint * 0.975); });
         stage.Fill(

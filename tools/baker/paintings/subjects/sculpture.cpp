@@ -46,8 +46,7 @@ void Sculpture::AddTube(const Path& spine, double z, double startRadius, double 
         std::move(skin));
 }
 
-void Sculpture::Scan(Grid<Sample>& samples, Vec origin, int patch, const Corner& a, const Corner& b,
-                     const Corner& c) const {
+void Sculpture::Scan(Grid<Sample>& samples, Vec origin, int patch, const Corner& a, const Corner& b, const Corner& c) {
     const Vec start = Vec(a.at.x, a.at.y) - origin;
     const Vec toB(b.at.x - a.at.x, b.at.y - a.at.y);
     const Vec toC(c.at.x - a.at.x, c.at.y - a.at.y);

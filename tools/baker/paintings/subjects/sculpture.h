@@ -59,7 +59,7 @@ private:
         int patch = -1;
     };
 
-    void Scan(Grid<Sample>& samples, Vec origin, int patch, const Corner& a, const Corner& b, const Corner& c) const;
+    static void Scan(Grid<Sample>& samples, Vec origin, int patch, const Corner& a, const Corner& b, const Corner& c);
     Colour Shade(const Grid<Sample>& samples, int x, int y) const;
 
     Stage& stage_;

@@ -10,6 +10,7 @@ void Sky(Stage& stage, const Instruction& line, Random& random) {
     const double drift = stage.manner.flat ? 0.015 : 0.07;
     const Vec seed = random.InDisc(30);
     stage.pose.detail = 0;
+    stage.pose.foot = horizon * pixelsPerUnit;
     stage.Over({{}, stage.size()}, [&](int x, int y, Vec at) {
         const double wander = Noise(at * Vec(0.008, 0.025) + seed);
         stage.pose.flow = wander * 0.5 - 0.15;
@@ -28,6 +29,7 @@ void Sun(Stage& stage, const Instruction& line, Random&) {
     stage.Shine({}, Vec(620, 420) * line.Number("reach", 1), halo);
     stage.Shine({}, {130, 130}, halo);
     stage.pose.glow = stage.manner.flat ? 0 : 0.6;
+    stage.pose.foot.reset();  // Water shows it as a glittering path, not as a disc.
     stage.Fill(Oval({}, {50, 50}), Gradient(line.Colours("c", "fffbe6"), {0, -50}, {0, 50}),
                {.soft = line.Number("soft", 0)});
 }
@@ -43,6 +45,7 @@ void Moon(Stage& stage, const Instruction& line, Random& random) {
     const Colour face = line.Tint("c", "fff6d8");
     const Vec seed = random.InDisc(30);
     stage.pose.glow = stage.manner.flat ? 0 : 0.35;
+    stage.pose.foot.reset();
     stage.Fill(disc, [&](Vec at) { return face * (1 - 0.08 * Smooth(-0.1, 0.4, Fractal(at / 38 + seed))); });
 }
 
@@ -66,7 +69,7 @@ void Clouds(Stage& stage, const Instruction& line, Random& random) {
     const Vec seed = random.InDisc(30);
     const Vec scale = line.Point("scale", {1, 1});
     const auto plane = [&](Vec at) {
-        return Vec((at.x - stage.size().x / 2) * 1.5, 560) * scale / (horizon - at.y + 70) + seed;
+        return Vec((at.x - stage.size().x / 2) * 2.1, 900) * scale / (horizon - at.y + 70) + seed;
     };
     stage.pose.detail = 0.15;
     stage.Over({{}, {stage.size().x, horizon}}, [&](int x, int y, Vec at) {
@@ -93,11 +96,11 @@ void Cumulus(Stage& stage, const Instruction& line, Random& random) {
     stage.pose.foot = stage.light.horizon * pixelsPerUnit;
     stage.pose.detail = 0.25;
     for (int i = 0; i < puffs; ++i) {
-        const double across = random.Spread(1);
-        const double top = tall * Bell(across * 1.5) * (1 + 0.35 * Noise(seed + Vec(across * 3, 0)));
-        const double radius = random(5, 12) * (1.15 - 0.6 * std::abs(across));
-        const Vec centre(across * 46,
-                         -(top - radius * 0.5) * (1 - Square(static_cast<double>(i) / puffs)) * random(0.6, 1));
+        const double across = Fraction(i * 0.618 + seed.x) * 2 - 1;
+        const double top =
+            tall * 0.85 * Bell((across - seed.y / 100) * 1.25) * (1 + 0.5 * Noise(seed + Vec(across * 2.2, 0)));
+        const double radius = random(7, 13) * (1.15 - 0.6 * std::abs(across));
+        const Vec centre(across * 46, -(top - radius * 0.5) * (1 - 1.0 * i / puffs));
         stage.Over({centre - Vec(radius, radius) * 1.5, centre + Vec(radius, radius) * 1.5}, [&](int x, int y, Vec at) {
             const Vec offset = (at - centre) / radius;
             if (offset.length() > 1.45) {
@@ -108,7 +111,7 @@ void Cumulus(Stage& stage, const Instruction& line, Random& random) {
             const double softness = flat ? 0.03 : Mix(0.7, 0.14, Smooth(-0.5, 0.7, facing));
             const double opacity = Smooth(0, softness, 1 + billow - offset.length()) * Smooth(3, -5, at.y + billow * 4);
             const double light =
-                0.32 - 0.5 * at.y / tall + at.x * sun.x / 170 + facing * 0.26 + (flat ? 0.15 : billow * 0.2);
+                0.24 - 0.62 * at.y / tall + at.x * sun.x / 170 + facing * 0.26 + (flat ? 0.15 : billow * 0.2);
             stage.Put(x, y, colours(light).Faded(opacity));
         });
     }

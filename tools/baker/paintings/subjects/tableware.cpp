@@ -9,7 +9,7 @@ constexpr double eyeLevel = 0.27;
 
 // The shadow that a thing of this radius throws on the table.
 void CastShadow(Stage& stage, const Instruction& line, double radius) {
-    if (line.Has("aloft") || stage.manner.flat) {
+    if (line.Has("aloft") || line.Has("front") || stage.manner.flat) {
         return;
     }
     const Colour shade = stage.light.shade * 0.25;
@@ -75,23 +75,29 @@ Path PairsOf(const std::vector<double>& numbers) {
 }
 
 // The curve is the profile from foot to lip, turned on a wheel. `handle` and `spout` list x,y,x,y...
+// With `front` only the near half is drawn, over what the vessel holds.
 void Vessel(Stage& stage, const Instruction& line, Random&) {
     const Path profile = line.Curve();
     const Ramp colours = line.Colours("c", "eef0ea,24459a");
     const std::string pattern = line.Text("pattern");
-    const Skin skin{.colour = [=](Vec uv) { return Mix(colours[0], colours[1], Ornament(pattern, uv)); },
-                    .gloss = line.Number("gloss", 0.8),
-                    .metal = line.Number("metal", 0)};
+    const bool frontOnly = line.Has("front");
+    const auto around = [=](double u) { return frontOnly ? 0.25 + u / 2 : u; };
+    const Skin skin{
+        .colour = [=](Vec uv) { return Mix(colours[0], colours[1], Ornament(pattern, {around(uv.x), uv.y})); },
+        .gloss = line.Number("gloss", 0.8),
+        .metal = line.Number("metal", 0)};
     Skin plain = skin;
     plain.colour = [=](Vec) { return colours[0]; };
     CastShadow(stage, line, BoundsOf(profile).high.x * 0.9);
     Sculpture sculpture(stage, line.Number("pitch", eyeLevel / degree) * degree);
     const double flutes = line.Number("flutes", 0);
+
     sculpture.Add(
         96, 60,
         [&](double u, double v) {
             const Vec section = PointAt(profile, v);
-            const Vec ring = Polar(u * tau - pi / 2, section.x * (1 + 0.025 * std::abs(std::sin(u * pi * flutes))));
+            const Vec ring =
+                Polar(around(u) * tau - pi / 2, section.x * (1 + 0.025 * std::abs(std::sin(around(u) * pi * flutes))));
             return Solid{ring.x, section.y, ring.y};
         },
         skin);
@@ -99,7 +105,7 @@ void Vessel(Stage& stage, const Instruction& line, Random&) {
         48, 6,
         [&](double u, double v) {
             const Vec section = profile.back() + Polar(v * tau, 1.1);
-            return Solid{std::sin(u * tau) * section.x, section.y, -std::cos(u * tau) * section.x};
+            return Solid{std::sin(around(u) * tau) * section.x, section.y, -std::cos(around(u) * tau) * section.x};
         },
         plain);
     if (line.Has("handle")) {
@@ -187,32 +193,32 @@ void Cloth(Stage& stage, const Instruction& line, Random& random) {
     const Vec drop = line.Point("drop", {60, 40});
     const Ramp colours = line.Colours("c", "f4eedc");
     const Vec seed = random.InDisc(30);
-    const double folds = (edge.x - back.x) / line.Number("fold", 30);
+    const double folds = (edge.x - back.x) / line.Number("fold", 20);
     const double gather = line.Number("gather", 0);
     const double lying = edge.y > back.y ? 0.4 : 0;
     const bool checked = line.Has("checked");
     Sculpture sculpture(stage, 0);
-    sculpture.Add(150, 60,
-                  [&](double u, double v) {
-                      const double flat = lying > 0 ? Clamp(v / lying) : 1;
-                      const double hang = Clamp((v - lying) / (1 - lying));
-                      const double wave = Noise(Vec(u * folds + hang * (0.5 - u) * 1.6 + flat * 0.8, v * 1.1) + seed);
-                      const double crease = (1 - Square(wave) * 2.4 + wave) * (lying > 0 ? 1.3 + 11 * hang : 12);
-                      const double x = Mix(back.x, edge.x, u) + (1 - flat) * (0.5 - u) * 22 +
-                                       (wave * 5 + gather * (gather < 0 ? u : 1 - u) * std::sin(hang * 2.2)) * hang;
-                      const double y = Mix(back.y, edge.y, flat) + hang * Mix(drop.x, drop.y, u) +
-                                       crease * (hang * 0.5 - (1 - hang) * 0.9);
-                      return Solid{x, y, flat * (edge.y - back.y) * 2.4 + crease + Smooth(0, 0.15, hang) * 4};
-                  },
-                  {.colour =
-                       [=](Vec uv) {
-                           const double check =
-                               (Fraction(uv.x * folds * 1.5) < 0.5) * 0.5 + (Fraction(uv.y * 9) < 0.5) * 0.5;
-                           return Mix(colours[0], colours[1],
-                                      checked ? check : std::abs(uv.y - 0.9) < 0.018 || std::abs(uv.y - 0.85) < 0.006);
-                       },
-                   .gloss = line.Number("gloss", 0),
-                   .sheer = 0.2});
+    sculpture.Add(
+        150, 60,
+        [&](double u, double v) {
+            const double flat = lying > 0 ? Clamp(v / lying) : 1;
+            const double hang = Clamp((v - lying) / (1 - lying));
+            const double wave = Noise(Vec(u * folds + hang * (0.5 - u) * 1.6 + flat * 0.8, v * 1.1) + seed);
+            const double crease = (1 - Square(wave) * 2.4 + wave) * (lying > 0 ? 2.2 + 9 * std::sqrt(hang) : 12);
+            const double x = Mix(back.x, edge.x, u) + (1 - flat) * (0.5 - u) * 22 +
+                             (wave * 5 + gather * (gather < 0 ? u : 1 - u) * std::sin(hang * 2.2)) * hang;
+            const double y =
+                Mix(back.y, edge.y, flat) + hang * Mix(drop.x, drop.y, u) + crease * (hang * 0.3 - (1 - hang) * 0.6);
+            return Solid{x, y, flat * (edge.y - back.y) * 1.5 + crease + Smooth(0, 0.15, hang) * 4};
+        },
+        {.colour =
+             [=](Vec uv) {
+                 const double check = (Fraction(uv.x * folds * 1.5) < 0.5) * 0.5 + (Fraction(uv.y * 9) < 0.5) * 0.5;
+                 return Mix(colours[0], colours[1],
+                            checked ? check : std::abs(uv.y - 0.9) < 0.018 || std::abs(uv.y - 0.85) < 0.006);
+             },
+         .gloss = line.Number("gloss", 0),
+         .sheer = 0.2});
     sculpture.Draw();
 }
 

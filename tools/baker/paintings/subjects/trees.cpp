@@ -18,7 +18,7 @@ public:
           leaves_(line.Colours("c", "1f3d2a,4a7434,a8bc50")),
           bark_(line.Tint("bark", "5a4434")),
           sun_(stage.sunward()),
-          leaf_(std::max(line.Number("leaf", 1.1), stage.pixel() * 1.3)) {}
+          leaf_(Clamp(line.Number("leaf", 1.1), stage.pixel() * 1.3, stage.pixel() * 3.3)) {}
 
     // `spread` widens the crown and `full` is the share of twigs in leaf; with none it is a winter tree.
     void Broadleaf() {
@@ -27,6 +27,7 @@ public:
         const Vec fork(line_.Number("lean", random_.Spread(5)), -stem);
         const double girth = line_.Number("girth", 6);
         const double spread = line_.Number("spread", 1);
+        Shadow(38 * spread * fullness);
         Limb(Bow({}, {-fork.x * 0.3, -stem / 2}, fork), girth * 1.25, girth * 0.85);
         for (const double angle : {-0.85, 0.8, -0.25, 0.2}) {
             Branch(fork + Vec(0, random_(0, 4)), Polar(angle * spread + fork.x * 0.015 - pi / 2),
@@ -36,7 +37,7 @@ public:
             if (!random_.Chance(fullness)) {
                 continue;
             }
-            const double light = (twig.tip - Vec(fork.x, -(stem + 100) / 2)).Dot(sun_) / 105;
+            const double light = (twig.tip - Vec(fork.x, -(stem + 100) / 2)).Dot(sun_) / 160;
             Clump(twig.tip + random_.InDisc(3), Vec(1.2, 0.85) * (random_(4.5, 9) * (fullness < 0.3 ? 0.6 : 1)),
                   light + random_.Spread(0.12));
         }
@@ -47,6 +48,7 @@ public:
         const double width = line_.Number("w", 11);
         const double flame = line_.Number("flame", 0);
         const double seed = random_(0, 50);
+        Shadow(width * 1.4);
         Limb({{}, {0, -60}}, 2.8, 1);
         for (int i = 0; i < 90; ++i) {
             const double t = 1 - i / 90.0;
@@ -61,21 +63,22 @@ public:
     void Fir() {
         const double width = line_.Number("w", 21);
         const bool snowy = line_.Has("snow");
+        Shadow(width);
         Limb({{}, {0, -98}}, 3, 0.3);
         stage_.Fill({{0, -92}, {width * 0.5, -12}, {-width * 0.5, -12}}, Leaf(0));
-        const int boughs = stage_.pixel() > 1 ? 45 : 130;
+        const int boughs = stage_.pixel() > 1 ? 45 : 170;
         for (int i = 0; i < boughs; ++i) {
             const double t = 1 - static_cast<double>(i) / boughs;
             const double side = std::sin(i * 2.4);
             const double reach = (1.5 + width * t) * random_(0.7, 1.15) * (1 + 0.2 * std::sin(t * 50));
-            const Vec root(0, -98 + t * 80);
+            const Vec root(0, -98 + t * 83);
             const Path bough = Bow(root, root + Vec(side * 0.5, 0.42) * reach, root + Vec(side, 0.4) * reach);
-            const double light = 0.3 + side * sun_.x * 0.33;
+            const double light = 0.16 + side * sun_.x * 0.3 + random_.Spread(0.14);
             stage_.pose.flow = HeadingAt(bough, 0.5).angle();
             for (double along = 0.2; along < 1; along += leaf_ * 0.55 / reach) {
                 const Vec at = PointAt(bough, along);
-                stage_.Dab(at + Vec(0, 1), Vec(2.3 - along, 0.5) * leaf_, pi / 2 - side * 0.6 + random_.Spread(0.4),
-                           Leaf(light + along * 0.3 + random_.Spread(0.15)));
+                stage_.Dab(at + Vec(0, 1), Vec(3 - along * 1.4, 0.42) * leaf_,
+                           pi / 2 - side * 0.6 + random_.Spread(0.4), Leaf(light + along * 0.3 + random_.Spread(0.15)));
                 if (snowy && i % 3 != 0) {
                     stage_.Dab(at - Vec(0, 0.6), Vec(1.5, 0.9 - 0.3 * along) * leaf_, stage_.pose.flow,
                                stage_.Lit(white, light + 0.4));
@@ -138,7 +141,8 @@ public:
             const Vec out = Polar(-pi / 2 + std::sin(i * 2.4) * 2.1, random_(24, 33));
             const Path rib = Bow(top, top + out * 0.7 - Vec(0, 5), top + out + Vec(out.x * 0.15, 11));
             const Colour colour = Leaf(0.15 + i / 30.0 + out.unit().Dot(sun_) * 0.25);
-            for (double t = 0.1; t < 1; t += 0.04) {
+            stage_.Line(rib, colour, 0.9);
+            for (double t = 0.04; t < 1; t += 0.04) {
                 for (const double side : {-1, 1}) {
                     const Vec leaflet =
                         (Vec(0.6, side).Along(HeadingAt(rib, t)) + Vec(0, 0.6)) * (4.6 * std::sin(0.4 + t * 2.4));
@@ -167,6 +171,13 @@ public:
 
 private:
     Colour Leaf(double light) { return stage_.Lit(random_.Vary(leaves_(light), 0.04), 0.3 + light * 0.8); }
+
+    void Shadow(double reach) {
+        if (!stage_.manner.flat && reach > 12 * stage_.pixel()) {
+            stage_.Fill(Oval({-sun_.x * reach * 0.55, 0.5}, Vec(1, 0.12) * reach),
+                        (stage_.light.shade * 0.4).Faded(0.42), {.soft = 0.8});
+        }
+    }
 
     void Limb(const Path& spine, double startWidth, double endWidth) {
         const Path outline =

@@ -60,7 +60,8 @@ void Water(Stage& stage, const Instruction& line, Random& random) {
     });
 }
 
-// Open sea in relief, `swell` high at the front. A second one with `from=y` covers the hulls drawn on the first.
+// Open sea in relief, `swell` high at the front; `length` stretches its waves. A second one with `from=y` covers the
+// hulls drawn on the first.
 void Sea(Stage& stage, const Instruction& line, Random&) {
     const Ramp colours = line.Colours("c", "0c2c3c,1c6068,6cc0a0");
     const Colour foam = line.Tint("froth", "f4f4ea");
@@ -69,11 +70,12 @@ void Sea(Stage& stage, const Instruction& line, Random&) {
     const double swell = line.Number("swell", 30);
     const double depth = stage.size().y - horizon + swell * 0.7;
     const double farthest = (line.Number("from", horizon) - horizon) / depth;
+    const double length = line.Number("length", 1);
     const double whiteness = line.Number("foam", 0.5);
     const double glitterAt = line.Number("glitter", -999);
     const Colour spark = line.Tint("spark", "ffe8a8");
     const auto ground = [&](int x, double near) {
-        return Vec((x / pixelsPerUnit - stage.size().x / 2) / 190, 2.1) / (near + 0.12);
+        return Vec((x / pixelsPerUnit - stage.size().x / 2) / 190, 2.1) / ((near + 0.12) * length);
     };
     constexpr int rows = 520;
     Field heights(stage.picture.width(), rows);
@@ -94,13 +96,13 @@ void Sea(Stage& stage, const Instruction& line, Random&) {
             if (reach >= top) {
                 continue;
             }
-            const Vec slope = SlopeAt(heights, x, row) * Vec(190, 150 * (near + 0.12)) * (near + 0.12);
+            const Vec slope = SlopeAt(heights, x, row) * Vec(190, 150 * (near + 0.12)) * ((near + 0.12) * length);
             const Vec at = ground(x, near);
             const double lace = Ridged(at * 7 + Vec(Noise(at * 4), height * 5), 3);
             Colour colour = colours(0.3 + height * 1.5 + slope.x * 0.1 + path * 0.2);
             colour = Mix(colour, Mix(sheen, spark, path), Smooth(0.7, -0.5, slope.y) * (0.4 + 0.6 * path));
-            colour = Mix(colour, stage.Lit(foam, 0.6 + height * 1.5),
-                         Smooth(0, 0.22, height * 1.3 + lace * 0.75 + whiteness * 0.6 - 1.2));
+            colour = Mix(colour, stage.Lit(foam, 0.75 + height * 1.5),
+                         Smooth(0, 0.26, height * 1.3 + lace * 0.75 + whiteness * 0.75 - 1.2));
             stage.pose.far = 0.75 * Smooth(0.4, -0.1, near);
             stage.pose.flow = std::atan(-slope.x * swell / 150);
             for (int y = Floor(reach); y < top; ++y) {
@@ -216,8 +218,39 @@ void Stream(Stage& stage, const Instruction& line, Random& random) {
     }
 }
 
-const Subjects subjects(
-    {{"water", Water}, {"sea", Sea}, {"breaker", Breaker}, {"waterfall", Waterfall}, {"stream", Stream}});
+// The broken column of light under a lamp, 100 long below the origin and `w` wide.
+void Gleam(Stage& stage, const Instruction& line, Random& random) {
+    const Ramp colours = line.Colours("c", "ffe090,f8a840");
+    const double width = line.Number("w", 6);
+    stage.pose.foot.reset();
+    stage.pose.detail = 1;
+    stage.pose.glow = 0.5;
+    for (double y = 1; y < 100; y += stage.pixel() * random(2, 4 + y * 0.08)) {
+        const double reach = width * (0.4 + y / 120);
+        const Vec at(random.Spread(reach * 0.7), y);
+        stage.Dab(at, {reach * random(0.3, 1.1), stage.pixel() * 1.3}, 0, colours(y / 100).Faded(0.95 - y / 135));
+    }
+}
+
+// A burst of spray 100 high.
+void Spray(Stage& stage, const Instruction& line, Random& random) {
+    const Colour colour = stage.Lit(line.Tint("c", "ffffff"), 1);
+    const Vec seed = random.InDisc(30);
+    stage.Over({{-80, -110}, {80, 20}}, [&](int x, int y, Vec at) {
+        const double reach = (at * Vec(1.4, at.y > 0 ? 6 : 1)).length() / 100;
+        const double density =
+            0.72 - reach + 0.3 * Fractal(at.unit() * 3 + at / 40 + seed, 5) + 0.22 * Noise(at / (3 * stage.pixel()));
+        stage.Put(x, y, colour.Faded(Smooth(0, 0.6, density) * Smooth(1.1, 0.9, reach)));
+    });
+}
+
+const Subjects subjects({{"spray", Spray},
+                         {"gleam", Gleam},
+                         {"water", Water},
+                         {"sea", Sea},
+                         {"breaker", Breaker},
+                         {"waterfall", Waterfall},
+                         {"stream", Stream}});
 
 }  // namespace
 }  // namespace gorvex::baker::paint

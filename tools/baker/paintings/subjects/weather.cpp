@@ -54,7 +54,7 @@ void Firework(Stage& stage, const Instruction& line, Random& random) {
     const double droop = line.Number("droop", 7);
     stage.pose.foot = stage.light.horizon * pixelsPerUnit;
     stage.pose.detail = 1;
-    stage.pose.glow = 0.7;
+    stage.pose.glow = 0.45;
     stage.Shine({}, {40, 40}, colours(0.4).Faded(0.5));
     const int sparks = static_cast<int>(line.Number("n", 130));
     for (int i = 0; i < sparks; ++i) {
@@ -65,7 +65,7 @@ void Firework(Stage& stage, const Instruction& line, Random& random) {
         for (double t = 0.22; t < 1; t += step) {
             const double radius = stage.pixel() * Mix(0.5, 1.3, t);
             stage.Dab(flight(t), {radius * 1.6, radius}, (flight(t + 0.01) - flight(t)).angle(),
-                      colours(t).Faded(t * random(0.3, 1)));
+                      colours(t * t * 0.8).Faded((0.25 + t) * random(0.3, 0.85)));
         }
         stage.Dab(flight(1.03), Vec(1.8, 1.8) * stage.pixel(), 0, colours(1));
     }

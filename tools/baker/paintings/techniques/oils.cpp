@@ -13,13 +13,13 @@ void AddWeave(Picture& picture, double strength) {
 // Short, loaded strokes of broken colour.
 void Impasto(Stage& stage, const Instruction& line, Random& random) {
     SpillLight(stage, 0.6);
-    Grade(stage.picture, 0.15, line.Number("saturation", 1.15));
+    Grade(stage.picture, 0.15, line.Number("saturation", 1.1));
     Easel easel(stage);
     easel.Cover({.radius = 8, .length = 4.5, .variety = 0.07, .waver = 0.4}, random);
     easel.Cover({.radius = 4.5, .length = 4.5, .tolerance = 0.05, .variety = 0.1, .waver = 0.35}, random);
     easel.Cover({.radius = 2.5, .length = 4, .tolerance = 0.17, .variety = 0.08}, random);
     easel.Cover({.radius = 1.4, .length = 4, .tolerance = 0.36, .variety = 0.04}, random);
-    easel.Refine(0.45);
+    easel.Refine(0.35);
     Emboss(easel.canvas, easel.thickness, 0.3);
     AddWeave(easel.canvas, 0.015);
     stage.picture = std::move(easel.canvas);
@@ -41,7 +41,7 @@ void FlowField(Stage& stage, const Instruction&, Random& random) {
 
 // Yellows the picture and draws the fine cracks of age over it.
 void Varnish(Picture& picture, double age) {
-    const Colour amber = Mix(white, Hex(0xffe8b8), age);
+    const Colour amber = Mix(white, Hex(0xffecc8), age) * 1.05;
     picture.Each([&](int x, int y, Colour& colour) {
         const Vec at(x, y);
         const double crack = Smooth(0.045, 0, CellAt(at * Vec(0.06, 0.085) + Vec(Noise(at / 9) * 0.15, 0)).edge);
@@ -57,7 +57,7 @@ void Glaze(Stage& stage, const Instruction& line, Random& random) {
     easel.canvas.Each([&](int x, int y, Colour& colour) { colour = Mix(colour, stage.picture(x, y), 0.35); });
     easel.Refine(0.8);
     Emboss(easel.canvas, easel.thickness, 0.1);
-    Grade(easel.canvas, line.Number("contrast", 0.25), 1.05);
+    Grade(easel.canvas, line.Number("contrast", 0.18), 1.05);
     Vignette(easel.canvas, line.Number("vignette", 0.6));
     Varnish(easel.canvas, line.Number("age", 0.4));
     AddWeave(easel.canvas, 0.014);

@@ -10,7 +10,7 @@ Colour Divide(Colour colour, double boldness, Random& random) {
     const double pick = random();
     const double light = colour.luma();
     if (pick < 0.05 * boldness) {
-        return colour.HueTurned(random.Chance(0.5) ? 1.5 : -1.5).Saturated(1.3);
+        return Mix(colour.HueTurned(random.Chance(0.5) ? 0.9 : -0.9).Saturated(0.7), white, 0.15);
     }
     if (pick < 0.16 * boldness) {
         return Mix(colour, light < 0.5 ? Hex(0x3838b0) : Hex(0xfff0c0), 0.45);
@@ -18,13 +18,13 @@ Colour Divide(Colour colour, double boldness, Random& random) {
     if (pick < 0.24 * boldness) {
         return Mix(colour, light < 0.5 ? Hex(0xc05880) : Hex(0xa0b8f8), 0.3);
     }
-    const Colour turned = colour.HueTurned(random.Spread(0.42 * boldness)).Saturated(1.15);
+    const Colour turned = colour.HueTurned(random.Spread(0.3 * boldness)).Saturated(1.08);
     return turned + white * random.Spread(0.07 * boldness);
 }
 
 void Stipple(Stage& stage, const Instruction& line, Random& random) {
     SpillLight(stage, 0.6);
-    Grade(stage.picture, 0.12, 1.2);
+    Grade(stage.picture, 0.1, 1.12);
     const Picture subject = stage.picture;
     const Picture broad = subject.Blurred(3);
     const Grid<Mark> marks = stage.marks;
@@ -48,8 +48,8 @@ void Stipple(Stage& stage, const Instruction& line, Random& random) {
                       Divide(colour, edgesOnly ? 0.5 : 1, random).Faded(0.95));
         }
     };
-    cover(line.Number("dot", 6), false);
-    cover(line.Number("dot", 6) * 0.55, true);
+    cover(line.Number("dot", 6.6), false);
+    cover(line.Number("dot", 6.6) * 0.52, true);
     stage.picture.Each([](int x, int y, Colour& colour) { colour = colour * (1 + 0.02 * Weave(x, y)); });
 }
 
