@@ -1,4 +1,5 @@
 // The engine's speed: whole rounds, bare decisions, and the worst case of a computer player.
+#include <algorithm>
 #include <ctime>
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,8 @@ public:
     }
 
     double slowestMilliseconds = 0;
+    // A busy machine can spoil any one reading, so here each candidate counts with the better of two.
+    double slowestRepeatedMilliseconds = 0;
     size_t mostPlays = 0;
 
 private:
@@ -42,11 +45,19 @@ private:
     }
 
     template <class Decide>
-    std::invoke_result_t<Decide> Timed(const GxPlayer& player, Decide decide) {
+    std::invoke_result_t<Decide> Timed(GxPlayer& player, Decide decide) {
         const double start = CpuMilliseconds();
         auto answer = decide();
-        slowestMilliseconds = std::max(slowestMilliseconds, CpuMilliseconds() - start);
+        const double taken = CpuMilliseconds() - start;
+        slowestMilliseconds = std::max(slowestMilliseconds, taken);
         mostPlays = std::max(mostPlays, player.GetMelds().size());
+        if (taken <= slowestRepeatedMilliseconds) return answer;
+
+        player.RemoveHand(CardSet());  // so that the plays are listed again, too
+        const double restart = CpuMilliseconds();
+        decide();
+        const double takenAgain = CpuMilliseconds() - restart;
+        slowestRepeatedMilliseconds = std::max(slowestRepeatedMilliseconds, std::min(taken, takenAgain));
         return answer;
     }
 };
@@ -87,6 +98,7 @@ void EngineSlowestDecision(benchmark::State& state) {
     TimedTable table;
     PlayRounds(state, table, rule);
     state.counters["slowest_ms"] = table.slowestMilliseconds;
+    state.counters["slowest_repeated_ms"] = table.slowestRepeatedMilliseconds;
     state.counters["most_plays"] = static_cast<double>(table.mostPlays);
 }
 BENCHMARK(EngineSlowestDecision)->Iterations(10'000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Going out, the ranks, and playing out a round without the host.
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 

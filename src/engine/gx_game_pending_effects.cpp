@@ -1,6 +1,7 @@
 // The effects that need a choice of the seat. Each runs in two steps, the announcement and then the question, so that
 // the host can show the first before it has to answer the second.
 #include <algorithm>
+#include <utility>
 
 #include "engine/gx_game.h"
 

@@ -1,5 +1,6 @@
 // One seat's turn: its answer, and what the table does next.
 #include <algorithm>
+#include <utility>
 
 #include "engine/gx_game.h"
 

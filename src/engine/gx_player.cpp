@@ -1,5 +1,7 @@
 #include "engine/gx_player.h"
 
+#include <stdexcept>
+
 #include "engine/gx_rule_new.h"
 #include "engine/meld_lister.h"
 

@@ -8,6 +8,11 @@ namespace gorvex {
 class XmlRecord;
 
 struct GxRule {
+    static constexpr char LABEL[] = "GxRule";
+    // Records of this version are left alone; GxRuleNew::VERSION_old names the one that is taken over.
+    static constexpr char VERSION[] = "2";
+    static constexpr int PLAYER_NUM = 4;
+
     // Counts from 0, unlike today's.
     enum class EnumStartType { D3, H3, C3, S3, DAIHINMIN };
 

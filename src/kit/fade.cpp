@@ -1,6 +1,7 @@
 #include "kit/fade.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/scene/world.h"
 

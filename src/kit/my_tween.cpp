@@ -1,6 +1,7 @@
 #include "kit/my_tween.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/world.h"
 

@@ -1,5 +1,7 @@
 #include "storage/save_manager.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "platform/core/base64.h"

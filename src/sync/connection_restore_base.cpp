@@ -62,6 +62,8 @@ void ConnectionRestoreBase::OnAfterConnect() {
 
     RestoreRecord(restored_.ruleStr, GlobalData::instance().rule);
     RestoreRecord(restored_.configStr, GlobalData::instance().config);
+    // A player who had the sound off must not hear the buttons until the next start.
+    GlobalData::instance().config.SyncWidgetSound();
 
     if (restored_.npcId > 0) {
         NpcManager::instance().SetNpc(restored_.npcId);

@@ -4,6 +4,8 @@
 #include "scripted_table.h"
 #include "selfplay/computer_table.h"
 #include "selfplay/random_play_checker.h"
+#include "selfplay/random_seat.h"
+#include "storage/crc32.h"
 #include "support/device/test_device.h"
 
 namespace gorvex::test {
@@ -50,6 +52,35 @@ TEST(Rounds, TheKnownRoundIsDealtAndPlayedAsAlways) {
                       "0102000119ff010200012aff0101010200012eff010101010200011eff010102000123ff0102000112ff0102000102ff"
                       "010101010201021634ff0102000120ff010102000101ff01010102000113ff010200011bff010200011dff0102000125"
                       "ff0101010201020003ff010201022122ff01010200011fff01"));
+}
+
+// The signature of every deal, event and answer, computed apart from this engine. A change of it breaks saved rounds or
+// alters a computer player: compare the output of gorvex-selfplay before and after to find where.
+TEST(Rounds, AThousandUnderAnyRulesAndStylesGoAsAlways) {
+    struct RecordingTable : ComputerTable {
+        explicit RecordingTable(BinaryWriter& record) : record(record) {}
+        void onEvent(GxEventId id) override { record.Write(ToString(id)); }
+        BinaryWriter& record;
+    };
+    constexpr int styleCount = 32;
+
+    BinaryWriter record;
+    for (int game = 0; game < 250; ++game) {
+        Dice dice(game);
+        const GxRuleNew rule = RandomRule(dice);
+        RecordingTable table(record);
+        for (GxAI::Type& style : table.styles) {
+            if (dice.OneIn(2)) style = static_cast<GxAI::Type>(dice.Below(styleCount));
+        }
+        for (bool& handicap : table.handicaps) handicap = dice.OneIn(4);
+        for (int round = 0; round < 4; ++round) {
+            const bool isOverHand = !dice.OneIn(5);
+            table.StartRound(rule, game + round, isOverHand);
+            table.FinishRound();
+            record.WriteBytes(table.game.CreateResumeData());
+        }
+    }
+    EXPECT_EQ(CRC32::Compute(record.bytes()), 0xF80DF2C3);
 }
 
 class RandomPlay : public testing::TestWithParam<int> {};

@@ -4,7 +4,9 @@
 
 #include "kit/tressly_lib.h"
 #include "kit/utility.h"
+#include "platform/core/base64.h"
 #include "platform/services/unattended_desktop.h"
+#include "storage/crc32.h"
 #include "storage/serialize_util.h"
 #include "support/device/test_device.h"
 
@@ -89,6 +91,26 @@ TEST(Settings, AShortRecordChangesNothing) {
     BinaryReader reader(record);
     EXPECT_THROW(config.Read(reader), std::out_of_range);
     EXPECT_EQ(config, Config{});
+}
+
+TEST(OlderRelease, HandsOverItsSettingsAndUserIdOnce) {
+    TestDevice device;
+    Preferences::SetString("Config.version", "2");
+    Preferences::SetString("Config", Base64::Encode(AsBytes("<Config><soundVolumeSe>0.5</soundVolumeSe>"
+                                                            "<soundVolumeBgm>7</soundVolumeBgm><gacha>false</gacha>"
+                                                            "<soundBgmInGame>B</soundBgmInGame></Config>")));
+    const Bytes userInfo = SerializeUtil::ToByteArray([](BinaryWriter& writer) { writer.Write("former"); });
+    Preferences::SetString("UserInfo.version", "0.3");
+    Preferences::SetString("UserInfo.body", Base64::Encode(userInfo));
+    Preferences::SetString("UserInfo.crc", std::to_string(CRC32::Compute(userInfo)));
+
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(GlobalData::instance().config,
+                  (Config{.soundVolumeSe = 0.5f, .soundBgmInGame = InGameBgm::B, .gacha = false}));
+        EXPECT_EQ(GlobalData::instance().oldUserId(), "former");
+        EXPECT_FALSE(Preferences::HasKey("Config") || Preferences::HasKey("UserInfo.body"));
+        device.Restart();
+    }
 }
 
 TEST(UserId, StartsAsTheDeviceIdWhichOutlivesTheData) {

@@ -6,6 +6,7 @@
 #include "kit/effects/feather_vol2.h"
 #include "kit/effects/timer.h"
 #include "kit/effects/trail.h"
+#include "kit/fade.h"
 #include "kit/fit/screen_fit.h"
 #include "kit/kit_hooks.h"
 #include "kit/parts/atlas_anime.h"
@@ -13,6 +14,7 @@
 #include "kit/parts/ui_sprite_add.h"
 #include "kit/parts/widget_mask_texture.h"
 #include "kit/screen_layout.h"
+#include "kit/singleton_component.h"
 #include "platform/services/unattended_desktop.h"
 #include "storage/bug_reporter.h"
 #include "support/scene/scene_driver.h"
@@ -21,6 +23,44 @@ namespace gorvex::test {
 namespace {
 
 using testing::ElementsAre;
+
+struct Manager : SingletonComponent<Manager> {
+    void OnCreate() override { ++*created; }
+    static inline PerRun<int> created;
+};
+
+TEST(SingletonComponent, OutlivesScreensAndTheirCopiesButNotTheRun) {
+    SceneDriver scene;
+    const Ref<Manager> first = Manager::instance();
+    scene.Show([](Node& root) { root.AddChild("Copy").Add<Manager>(); });
+    EXPECT_EQ(Manager::instance(), first);
+    EXPECT_EQ(first->node().name, "Manager");
+    EXPECT_FALSE(scene.IsShown("Copy"));
+    EXPECT_EQ(*Manager::created, 1);
+
+    scene.Stop();
+    EXPECT_FALSE(Manager::instance());
+    scene.Start();
+    EXPECT_TRUE(Manager::instance());
+}
+
+TEST(Fade, HidesItselfWhenClearAndReportsOnlyTheNextEnd) {
+    SceneDriver scene;
+    Ref<Fade> veil;
+    scene.Show([&](Node& root) {
+        const auto fill = ui::Fill(ui::Screen(root), {});
+        veil = fill->node().Add<Fade>();
+        veil->fade = fill;
+    });
+    int finishes = 0;
+    veil->onFinish = [&] { ++finishes; };
+    scene.RunRoutine(veil->FadeIn());
+    EXPECT_FALSE(veil->activeSelf());
+    scene.RunRoutine(veil->FadeOut());
+    EXPECT_TRUE(veil->activeSelf());
+    EXPECT_EQ(veil->fade->alpha(), 1);
+    EXPECT_EQ(finishes, 1);
+}
 
 TEST(AtlasAnime, KeepsToTheClockAndLeavesGapsBlank) {
     SceneDriver scene;

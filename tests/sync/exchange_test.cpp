@@ -4,6 +4,7 @@
 
 #include "kit/global_data.h"
 #include "kit/tressly_lib.h"
+#include "platform/audio/audio.h"
 #include "platform/core/text.h"
 #include "progress/heart_event.h"
 #include "progress/life.h"
@@ -67,6 +68,7 @@ void Play() {
     global.rule.playerNum = 5;
     global.rule.Save();
     global.config.soundVolumeBgm = 0.25f;
+    global.config.sound = false;
     global.config.Save();
 }
 
@@ -96,6 +98,8 @@ TEST_F(RealServer, RestoresEverythingAfterTheDataFolderIsDeleted) {
     Boot();
     EXPECT_NE(Belongings(), before);
     game.RunExchange<PlainRestore>();
+    Audio::PlayClick();
+    EXPECT_TRUE(Audio::history().empty()) << "the restored settings silence the buttons at once";
     game.Relaunch();
     EXPECT_EQ(Belongings(), before);
 }

@@ -1,6 +1,7 @@
 #include "kit/effects/timer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/world.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,9 @@
 #include "kit/kit_hooks.h"
 #include "kit/screen_layout.h"
 #include "platform/core/device.h"
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+#include "platform/ui/arrange.h"
 
 namespace gorvex {
 namespace {

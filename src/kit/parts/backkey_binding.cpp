@@ -1,5 +1,7 @@
 #include "kit/parts/backkey_binding.h"
 
+#include <utility>
+
 #include "platform/scene/world.h"
 
 namespace gorvex {

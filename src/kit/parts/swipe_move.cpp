@@ -1,6 +1,7 @@
 #include "kit/parts/swipe_move.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/scene/world.h"
 
