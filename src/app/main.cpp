@@ -1,4 +1,6 @@
 // gorvex: the game. Its options only say which device it is.
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <future>
@@ -56,6 +58,15 @@ void AddOptions(CLI::App& command, DeviceOptions& options) {
         ->type_name("URL");
 }
 
+// Pictures are decoded on short-lived threads. Left to itself, the allocator gives each thread a heap and keeps a
+// picture's worth of freed memory in every one.
+void KeepHeapSmall() {
+    constexpr int largeBlock = 4'000'000;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
+}
+
 void Play(DeviceOptions options) {
     options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
     const HomeLock lock(options.home);
@@ -83,6 +94,7 @@ int main(int argc, char** argv) try {
 
     // A peer that hangs up is an error of that one transfer.
     std::signal(SIGPIPE, SIG_IGN);
+    KeepHeapSmall();
     Play(std::move(options));
     return 0;
 } catch (const std::exception& error) {

@@ -11,7 +11,7 @@ namespace {
 
 using namespace svg;
 
-constexpr double stageWidth = 740;
+constexpr double stageWidth = 712;
 constexpr double solidWidth = 640;  // beyond it a band fades, for the screens that are wider
 constexpr double haloRadius = 300;
 

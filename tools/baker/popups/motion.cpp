@@ -9,7 +9,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr int enterFrames = 10;
-constexpr int shineFrames = 6;
+constexpr int shineFrames = 5;
 constexpr int leaveFrames = 4;
 constexpr int secondShineFrame = 24;  // in the popups that are long enough
 constexpr int secondShineNeeds = 39;
@@ -35,12 +35,12 @@ double Scatter(int index, double step) {
     return std::fmod((index + 1) * step, 1.0);
 }
 
-// The eye follows a moving frame too briefly to miss its detail, and all of them must fit about 2048x2048 pixels.
+// The eye follows a moving frame too briefly to miss its detail, and a sheet is in memory twice while it loads.
 double DensityOf(Shape shape, Moment moment) {
     const double share = shape == Shape::band ? 1 : 0.9;
-    if (moment.leave > 0 || moment.enter <= impact) return 0.62 * share;
-    if (moment.enter < 1) return 0.88 * share;
-    return (moment.shine > 0 ? 1.08 : 1.6) * share;
+    if (moment.leave > 0 || moment.enter <= impact) return 0.54 * share;
+    if (moment.enter < 1) return 0.8 * share;
+    return (moment.shine > 0 ? 1.02 : 1.55) * share;
 }
 
 // The rays turn by whole pitches, so that they rest where they started.
@@ -229,7 +229,7 @@ Moment FrameEffectMoment(int frame) {
 
 Image PaintFrameEffect(const Props& props, Moment moment) {
     const bool isFading = moment.enter < 1 || moment.leave > 0;
-    return PaintStage(frameEffectSize, isFading ? 0.25 : 0.5, [&](cairo_t* canvas) {
+    return PaintStage(frameEffectSize, isFading ? 0.22 : 0.45, [&](cairo_t* canvas) {
         props.at("halo").Draw(canvas, HaloPose(frameEffectSize, props.at("halo"), moment));
         DrawSparkles(canvas, props.at("sparkle"), {620, 440}, moment, 20);
     });
