@@ -1,6 +1,8 @@
 // The download of missing bundles, with its progress.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_yn.h"
 #include "menus/boot/boot.h"

@@ -1,6 +1,8 @@
 // The title's buttons, and what it keeps for the run.
 #include "menus/title/title_control.h"
 
+#include <fmt/format.h>
+
 #include "ads/ad_manager_app.h"
 #include "kit/dialogs/dialog_yn.h"
 #include "kit/sound_manager.h"

@@ -1,6 +1,8 @@
 // What happens between arriving at the title and the moment its buttons answer.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "ads/ad_manager_app.h"
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_common.h"
