@@ -3,6 +3,7 @@
 #include "match/match_layout.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "menus/boot/boot.h"
+#include "menus/collection/collection.h"
 #include "menus/rules/rule.h"
 #include "menus/settings/option_control.h"
 #include "menus/title/title_control.h"
@@ -17,6 +18,7 @@ void AddScreens(World& world) {
     world.AddScreen("Tutorial", TutorialLayout);
     world.AddScreen("Rule", RuleLayout);
     world.AddScreen("Option", OptionLayout);
+    world.AddScreen("Collection", CollectionLayout);
 }
 
 }  // namespace gorvex
