@@ -29,8 +29,9 @@ void Brush(Stage& stage, const Instruction& line, Random& random) {
     for (const double width : line.Numbers("w")) {
         widths.emplace_back(width, 0);
     }
-    Drag(stage, line.Curve(), [&](double t) { return PointAt(widths, t).x; }, line.Tint("c", "141414"),
-         line.Number("dry", 0.5), random);
+    Drag(
+        stage, line.Curve(), [&](double t) { return PointAt(widths, t).x; }, line.Tint("c", "141414"),
+        line.Number("dry", 0.5), random);
 }
 
 // One fold of rock under a skyline: a wash that pales downwards, strokes down its face, its outline and its moss.
@@ -63,8 +64,9 @@ void Fold(Stage& stage, const Path& skyline, double base, const Instruction& lin
         stage.Fill(Ribbon(stroke, [&](double along) { return width * std::sin(0.4 + along * 2.7); }),
                    black.Faded(ink * presence(from + fall) * random(0.15, 0.6)));
     }
-    stage.Fill(Ribbon(skyline, [&](double t) { return ink * Clamp(1.5 + 2.4 * Noise({t * length / 14, seed.x}), 0.3, 4); }),
-               [&](Vec at) { return black.Faded(ink * presence(at)); });
+    stage.Fill(
+        Ribbon(skyline, [&](double t) { return ink * Clamp(1.5 + 2.4 * Noise({t * length / 14, seed.x}), 0.3, 4); }),
+        [&](Vec at) { return black.Faded(ink * presence(at)); });
     for (int i = 0; i < length / 16; ++i) {
         const double t = random();
         const Vec tuft = PointAt(skyline, t);

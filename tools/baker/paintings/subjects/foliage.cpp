@@ -13,7 +13,8 @@ void DrawBlade(Stage& stage, const Instruction& line, Vec root, Vec tip, Colour 
     const double teeth = line.Number("teeth", 0);
     const double veins = line.Number("veins", 0);
     const auto edge = [&](double t, double side) {
-        const double width = half * std::sin(pi * std::pow(t, 0.8)) * (teeth > 0 ? 0.9 + 0.13 * Fraction(t * teeth) : 1);
+        const double width =
+            half * std::sin(pi * std::pow(t, 0.8)) * (teeth > 0 ? 0.9 + 0.13 * Fraction(t * teeth) : 1);
         return PointAt(rib, t) + HeadingAt(rib, t).across() * (width * side);
     };
     for (const double side : {-1, 1}) {

@@ -18,8 +18,7 @@ void Hatch(Picture& sheet, const Stage& stage, const Field& tooth, const Chalk& 
         const Mark& mark = stage.marks.Nearest(middle);
         const Colour subject = stage.picture.Nearest(middle);
         const Colour colour = random.Vary(subject, chalk.variety).HueTurned(random.Spread(chalk.variety * 4)) * 1.04;
-        const Vec heading =
-            Polar((mark.water > 0.5 ? 0 : -0.75 + Noise(middle / 170) * 0.6) + random.Spread(0.13));
+        const Vec heading = Polar((mark.water > 0.5 ? 0 : -0.75 + Noise(middle / 170) * 0.6) + random.Spread(0.13));
         const double reach = chalk.length * random(0.5, 1.2) * (1 - 0.5 * mark.detail);
         const double bow = random.Spread(3);
         for (double along = -reach; along < reach; along += 0.9) {

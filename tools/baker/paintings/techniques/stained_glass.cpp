@@ -70,7 +70,8 @@ void StainedGlass(Stage& stage, const Instruction& line, Random& random) {
         const Vec at = Vec(x, y).Along(glass.grain);
         const double streak = Fractal(Vec(at.x / 70, at.y / 13 + Noise(at / 40)) + glass.offset, 3);
         const double painted = Smooth(0.1, 0.45, Difference(colour, pieces[panes(x, y)].mean));
-        colour = Mix(pieces[panes(x, y)].mean, colour, 0.45 + 0.55 * painted).HueTurned(glass.hue + streak * opal * 0.4);
+        colour =
+            Mix(pieces[panes(x, y)].mean, colour, 0.45 + 0.55 * painted).HueTurned(glass.hue + streak * opal * 0.4);
         colour = colour.Saturated(1.22) * (glass.tone * (1.04 + streak * 0.24 + Tooth(x, y) * 0.045));
         colour = Mix(colour, Hex(0xfff6dc), opal * 0.4 * Smooth(0, 0.7, streak) * Clamp(colour.luma() * 2));
         colour = Colour(Clamp(colour.r), Clamp(colour.g), Clamp(colour.b));
