@@ -1,0 +1,118 @@
+// Choosing and playing cards with the finger.
+#include "match/match_fixture.h"
+
+namespace gorvex::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// One opponent goes out with a pair of threes, and the other has no pair.
+void FacePair(Match& match, const std::string& hand) {
+    ASSERT_EQ(match.Deal({hand, "D03,H03", "S09,C10,H12"}), Question::Turn);
+    ASSERT_EQ(match.engine().field.back().cards, Cards("D03,H03"));
+}
+
+TEST(TurnInput, GuidesTheChoiceToALegalPlay) {
+    Match match;
+    FacePair(match, "S04,S05,H05,S06,H06,D06,C13");
+    UserInput& input = match.player.input();
+    EXPECT_EQ(match.Bright(), Cards("S05,H05,S06,H06,D06"));
+    EXPECT_THAT(match.Buttons(), ElementsAre("Pass"));
+
+    match.player.Choose(Cards("S05"));
+    EXPECT_EQ(input.selection(), Cards("S05,H05")) << "the only partner is lifted too";
+    EXPECT_EQ(match.Bright(), Cards("S05,H05"));
+    EXPECT_THAT(match.Buttons(), ElementsAre("Dasu", "Cancel"));
+
+    match.game.Tap(match.player.SpriteOf(GxCard::C13));
+    EXPECT_TRUE(input.selection().empty()) << "a dark card clears the choice";
+
+    match.player.Choose(Cards("S06"));
+    EXPECT_EQ(input.selection(), Cards("S06")) << "there are two partners";
+    EXPECT_THAT(match.Buttons(), ElementsAre("Cancel"));
+    match.player.Choose(Cards("D06"));
+    match.game.Run(0.5);
+    match.game.Tap(match.player.SpriteOf(GxCard::S06));
+    EXPECT_TRUE(input.selection().empty()) << "a second tap clears it all";
+
+    match.Play("H06,D06");
+    EXPECT_EQ(match.control().playerUser().handSet(), Cards("S04,S05,H05,S06,C13"));
+    EXPECT_EQ(match.player.HandMismatch(), "");
+    EXPECT_THAT(match.Buttons(), IsEmpty()) << "there is no passing on an empty field";
+}
+
+TEST(TurnInput, SlidingChoosesAndDraggingUpPlays) {
+    Match match;
+    match.Deal({"D03,D04,D05,C09,C13", "S06,H09,C10"});
+    GameDriver& game = match.game;
+    UserInput& input = match.player.input();
+    const auto pointOn = [&](GxCard card) { return game.PointOn(match.player.SpriteOf(card)); };
+    const auto dragThrough = [&](std::initializer_list<float> heights) {
+        game.Run(0.5);
+        const Vec2 start = pointOn(GxCard::D04);
+        game.Press(start);
+        for (const float height : heights) game.Move(start + Vec2{0, height});
+        game.Run(0.5);
+        game.Release();
+    };
+    const auto slide = [&] {
+        game.Run(0.5);
+        game.Press(pointOn(GxCard::D03));
+        game.Move(pointOn(GxCard::D04));
+        game.Release();
+    };
+
+    slide();
+    EXPECT_EQ(input.selection(), Cards("D03,D04,D05"));
+    dragThrough({8, -140});
+    EXPECT_TRUE(input.selection().empty()) << "let go below the line";
+    EXPECT_TRUE(match.engine().field.empty());
+
+    slide();
+    dragThrough({8, 250});
+    match.player.WaitForQuestion();
+    EXPECT_EQ(match.control().playerUser().handSet(), Cards("C09,C13"));
+}
+
+TEST(TurnInput, AChoiceMadeWhileWaitingSurvivesOnlyAsALegalPlay) {
+    for (const auto& [chosen, survives] : {std::pair{"S05,H05", true}, std::pair{"S05", false}}) {
+        Match match;
+        match.rule().playerNum = 3;
+        match.Open([](GameControlDebug& debug) {
+            debug.deal = true;
+            debug.dealCards = {"S05,H05,C13", "D03,H03", "S09,C10,H12"};
+        });
+        match.game.RunUntil([&] { return match.table().sutefuda->dealing(); });
+        match.game.Run(0.8);
+        match.game.Tap(match.player.SpriteOf(GxCard::S05));
+        EXPECT_EQ(match.player.input().GetSelectedNum(), 0) << "not during the deal";
+
+        match.game.RunUntil([&] { return match.player.input().initialized; });
+        match.player.Choose(Cards(chosen));
+        match.player.WaitForQuestion();
+        EXPECT_EQ(match.player.input().selection(), survives ? Cards(chosen) : CardSet{});
+    }
+}
+
+TEST(TurnInput, AutoPassAnswersOnlyATurnWithoutAPlay) {
+    for (const bool autoPass : {false, true}) {
+        Match match;
+        match.config().autoPass = autoPass;
+        match.Deal({"S04,C13,C01", "D03,H03", "S09,C10,H12"});
+        EXPECT_EQ(match.engine().field.empty() || match.engine().field.back().size() == 1, autoPass);
+        EXPECT_EQ(match.Bright().empty(), !autoPass);
+    }
+}
+
+TEST(TurnInput, APlayOnThePileCanBePushedAside) {
+    Match match;
+    FacePair(match, "S05,H05,C13");
+    Node& play = *match.table().sutefuda->sutefudas().front()->node().parent();
+    match.game.Drag(match.game.PointOn(play), {200, 100});
+    EXPECT_NEAR(play.position().x, 200, 1);
+    EXPECT_NEAR(play.position().y, 100, 1);
+}
+
+}  // namespace
+}  // namespace gorvex::test
