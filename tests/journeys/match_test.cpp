@@ -67,7 +67,7 @@ TEST(MatchJourney, TheWindowsChangeTheRunningMatchAndSuspendIt) {
     game.TapWhenReady("Corners/Config");
     game.Run(0.5);
     game.Shot("match_config");
-    game.Tap("hispeed");
+    game.Tap("hispeed/On");
     EXPECT_TRUE(player.control().table.sutefuda->hiSpeed);
     game.Tap("Suspend");
     game.TapWhenReady("Yes");

@@ -20,7 +20,9 @@ struct Match {
     using SetUp = std::function<void(GameControlDebug&)>;
 
     explicit Match(DeviceOptions options = {.debugBuild = true}) : game(std::move(options)) {
-        game.frameSeconds = 0.05;
+        game.frameSeconds = 0.1;
+        config().gacha = false;
+        config().Save();
     }
 
     static GxRuleNew& rule() { return GlobalData::instance().rule; }

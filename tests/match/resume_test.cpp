@@ -38,7 +38,6 @@ std::vector<std::string> PlayTwoRounds(int seed, bool isInterrupted) {
     Match match({.debugBuild = true, .developmentRun = true});
     match.game.frameSeconds = 0.2;
     match.config().layoutDUO = seed % 2 == 0;
-    match.config().gacha = false;
     match.config().Save();
     GxRuleNew& rule = match.rule();
     rule._7Watashi = rule._10Sute = rule._12Bomber = rule.shibari = rule.reverse = rule.kakumeiConfirm = true;

@@ -36,6 +36,7 @@ TEST(Result, OffersThePrizeMachineOnlyWithANormalSet) {
     for (const bool isLimited : {true, false}) {
         Match match;
         for (auto& set : CollectionManager::instance().itemSetList) set.hasData = set.isLimited == isLimited;
+        match.config().gacha = true;
         WinCountManager::instance().SetWinCount(6);
         match.rule().playerNum = 5;
         match.Open();
@@ -121,7 +122,6 @@ TEST(NextRound, FollowsAChangedNumberOfSeats) {
 
 TEST(Skip, EndsTheRoundAtAnyMomentAndReturnsEveryCard) {
     Match match;
-    match.game.frameSeconds = 0.1;
     match.rule()._7Watashi = match.rule()._10Sute = match.rule()._12Bomber = true;
     Life::instance().Add(20, true);
     match.Open();

@@ -35,7 +35,6 @@ class TableLook : public testing::TestWithParam<Shape> {};
 TEST_P(TableLook, KeepsTheSeatsApartAndEveryCardWithinReach) {
     const auto [isDuo, screen, seats] = GetParam();
     Match match({.screen = screen, .debugBuild = true});
-    match.game.frameSeconds = 0.1;
     match.config().layoutDUO = isDuo;
     match.rule().playerNum = seats;
     match.rule().jkNum = GxRuleNew::EnumJkNum::_2;

@@ -19,7 +19,10 @@ public:
     Node& Confirm(const char* name, const char* text, Action onClick) const {
         return Add(name, text, spec_.confirmAt, "button_ruby", std::move(onClick));
     }
-    Node& Pass(Action onClick) const { return Add("Pass", "パス", spec_.declineAt, "button_blue", std::move(onClick)); }
+    Node& Decline(const char* name, const char* text, Action onClick) const {
+        return Add(name, text, spec_.declineAt, "button_blue", std::move(onClick));
+    }
+    Node& Pass(Action onClick) const { return Decline("Pass", "パス", std::move(onClick)); }
     Node& Cancel(Action onClick) const {
         return Add("Cancel", "取消", spec_.declineAt, "button_green", std::move(onClick));
     }
@@ -66,16 +69,12 @@ void AddWatashi(Node& input, const RequestButtons& buttons, DialogInfomation& me
     watashi.buttonCancel = buttons.Cancel([&watashi] { watashi.OnCancel(); });
 }
 
-Ref<DialogKakumeiSentaku> KakumeiQuestion(AnyNode parent, float y, DialogInfomation& message) {
-    const auto node = Group(parent, {.name = "Kakumei", .at = {0, y}});
-    auto& dialog = node->Add<DialogKakumeiSentaku>();
-    const auto no = Button(node, {.name = "No", .at = {-120, 0}, .face = "b_no", .active = false},
-                           [&dialog] { dialog.OnButtonNo(); });
-    const auto yes = Button(node, {.name = "Yes", .at = {120, 0}, .face = "b_yes", .active = false},
-                            [&dialog] { dialog.OnButtonYes(); });
-    dialog.buttons = {yes->node(), no->node()};
+void AddKakumei(Node& input, const RequestButtons& buttons, DialogInfomation& message) {
+    auto& dialog = input.Add<DialogKakumeiSentaku>();
     dialog.dialogInfomation = message;
-    return dialog;
+    dialog.buttons = {buttons.Confirm("Yes", "はい", [&dialog] { dialog.OnButtonYes(); }),
+                      buttons.Decline("No", "いいえ", [&dialog] { dialog.OnButtonNo(); })};
+    input.Add<UserInputProviderKakumeiSentaku>().dialog = dialog;
 }
 
 Vec2 KeyPlace(size_t index) {
@@ -157,7 +156,7 @@ void AddControls(Table& table, const ControlsSpec& spec) {
     table.buttonPass = AddTurn(node, {layer, "Turn", spec});
     AddSwap(node, {layer, "Swap", spec}, message);
     AddWatashi(node, {layer, "Watashi", spec}, message);
-    node.Add<UserInputProviderKakumeiSentaku>().dialog = KakumeiQuestion(layer, spec.questionY, message);
+    AddKakumei(node, {layer, "Kakumei", spec}, message);
     node.Add<UserInputProviderBomber>().dialog = BomberPanel(panels, {layer, "Bomber", spec});
     table.userInput = input;
 

@@ -109,7 +109,6 @@ Table DuoTable(Node& root) {
     AddControls(table, {.declineAt = {18 + spread, deskY},
                         .confirmAt = {214 + spread, deskY},
                         .buttonWidth = 196,
-                        .questionY = 130,
                         .messageY = 432});
     AddCorners(table, {0, -140});
     return table;

@@ -119,7 +119,7 @@ Table PrimeTable(Node& root) {
     }
 
     const float buttonX = 206 + (view.x - designSize.x) / 4;
-    AddControls(table, {.declineAt = {-buttonX, 54}, .confirmAt = {buttonX, 54}, .questionY = 230, .messageY = 412});
+    AddControls(table, {.declineAt = {-buttonX, 54}, .confirmAt = {buttonX, 54}, .messageY = 412});
     AddCorners(table, {82 - view.x / 2, -196});
     return table;
 }

@@ -40,7 +40,6 @@ struct ControlsSpec {
     Vec2 declineAt{0, 0};
     Vec2 confirmAt{0, 0};
     float buttonWidth = 212;
-    float questionY = 0;
     float messageY = 0;
 };
 // Fills in the input with its buttons and dialogs, and the skip button. The user's panel must be there.
