@@ -56,7 +56,8 @@ TEST_P(Endurance, ShowsTheEnginesCardsRoundAfterRoundInFlatMemory) {
     const char* wanted = std::getenv("GORVEX_ROUNDS");
     const int rounds = wanted ? Text::ParseInt(wanted) : 18;
 
-    Match match({.debugBuild = true, .developmentRun = true});
+    // A long run also fetches the popups' bundles.
+    Match match({.serverUrl = wanted ? "" : noServer, .debugBuild = true, .developmentRun = true});
     match.game.frameSeconds = 0.25;
     match.config().layoutDUO = GetParam();
     match.config().hispeed = true;

@@ -16,10 +16,14 @@ inline CardSet Cards(std::string_view names) {
     return GxCard::GetCards(names);
 }
 
+// Nothing answers there, so popups show their shipped pictures instead of being downloaded again for every test.
+inline constexpr char noServer[] = "http://127.0.0.1:1";
+inline const DeviceOptions offline{.serverUrl = noServer, .debugBuild = true};
+
 struct Match {
     using SetUp = std::function<void(GameControlDebug&)>;
 
-    explicit Match(DeviceOptions options = {.debugBuild = true}) : game(std::move(options)) {
+    explicit Match(DeviceOptions options = offline) : game(std::move(options)) {
         game.frameSeconds = 0.1;
         config().gacha = false;
         config().Save();

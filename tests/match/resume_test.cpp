@@ -27,7 +27,8 @@ std::string Seen(Match& match) {
     std::string seen = fmt::format("question {}, hearts {}, pile {}, ", static_cast<int>(match.player.question()),
                                    Life::instance().num(), Names(match.table().sutefuda->sutefudas()));
     for (const auto& view : match.control().playerViews()) {
-        seen += fmt::format("{} {} {}, ", view->labelName->text(), ToString(view->rank()), Names(view->tefuda->cards()));
+        seen +=
+            fmt::format("{} {} {}, ", view->labelName->text(), ToString(view->rank()), Names(view->tefuda->cards()));
     }
     for (const auto& slot : match.table().fieldStatus->fieldStatusOffsets) seen += slot->IsActive() ? '+' : '-';
     return seen;
@@ -35,7 +36,7 @@ std::string Seen(Match& match) {
 
 // Plays two rounds from one seed, and lists each different thing that was seen at a question.
 std::vector<std::string> PlayTwoRounds(int seed, bool isInterrupted) {
-    Match match({.debugBuild = true, .developmentRun = true});
+    Match match({.serverUrl = noServer, .debugBuild = true, .developmentRun = true});
     match.game.frameSeconds = 0.2;
     match.config().layoutDUO = seed % 2 == 0;
     match.config().Save();
@@ -87,20 +88,24 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LeavingAtRandom, testing::Range(1, 5));
 TEST(Resume, OpponentsKeepTheirHandsAcrossASeatChange) {
     Match match;
     match.game.frameSeconds = 0.2;
-    match.rule().sekiGae = GxRuleNew::EnumSekiGae::H2F;
+    match.rule().sekiGae = GxRuleNew::EnumSekiGae::Random;
     match.rule().playerNum = 5;
     match.rule().Save();
     match.Open();
     match.player.WinRound();
     match.game.Tap("RoundResult/Next");
-    const auto roster = [] { return NpcManager::instance().currentNpcs().front()->id; };
+    const auto roster = [] {
+        std::vector<int> ids;
+        for (const NpcManager::Npc npc : NpcManager::instance().currentNpcs()) ids.push_back(npc->id);
+        return ids;
+    };
     match.game.Step(2);
-    const int firstBefore = roster();
+    const std::vector<int> before = roster();
 
     // Before the round's first decision, when it starts over, and after it.
     for (const Question question : {Question::Swap, Question::Turn}) {
         ASSERT_EQ(match.player.WaitForQuestion(), question);
-        ASSERT_NE(roster(), firstBefore);
+        ASSERT_NE(roster(), before);
         const std::string seen = Seen(match);
         match.game.Restart();
         match.Open();
@@ -196,8 +201,9 @@ TEST(ResumeStorage, KeepsItsLayoutAndReadsOlderVersions) {
     for (const std::string version : {"3", "4", "5", "6"}) {
         BinaryReader reader(writer.bytes());
         storage.Read(reader, version);
-        EXPECT_EQ(storage.ToStringDebug(), version == "6" ? "saveDataVersion=,playerNumZenkai=0,saveData=null"
-                                                          : "saveDataVersion=" + version + ",playerNumZenkai=4,saveData=Bwg=");
+        EXPECT_EQ(storage.ToStringDebug(), version == "6"
+                                               ? "saveDataVersion=,playerNumZenkai=0,saveData=null"
+                                               : "saveDataVersion=" + version + ",playerNumZenkai=4,saveData=Bwg=");
     }
 }
 

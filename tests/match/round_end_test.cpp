@@ -79,7 +79,7 @@ TEST(Result, StaysWithoutAHeart) {
 }
 
 TEST(Result, ARetryCostsNoHeartAndBringsTheStreakBack) {
-    Match match;
+    Match match({.debugBuild = true});
     WinCountManager::instance().SetWinCount(3);
     Lose(match);
     EXPECT_EQ(WinCountManager::instance().winCount(), 0);

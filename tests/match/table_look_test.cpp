@@ -34,7 +34,7 @@ class TableLook : public testing::TestWithParam<Shape> {};
 
 TEST_P(TableLook, KeepsTheSeatsApartAndEveryCardWithinReach) {
     const auto [isDuo, screen, seats] = GetParam();
-    Match match({.screen = screen, .debugBuild = true});
+    Match match({.screen = screen, .serverUrl = noServer, .debugBuild = true});
     match.config().layoutDUO = isDuo;
     match.rule().playerNum = seats;
     match.rule().jkNum = GxRuleNew::EnumJkNum::_2;

@@ -39,7 +39,7 @@ void UserInput::SetProviderIdle() {
 }
 
 bool UserInput::isWaitInput() const {
-    return provider_.get() != providerIdle_.get();
+    return !IsCurrent<UserInputProviderIdle>();
 }
 
 void UserInput::StartInputAction(const GxGame& game, const GxPlayer& playerUser) {

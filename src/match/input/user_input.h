@@ -47,6 +47,10 @@ public:
     void Init();
     void SetProviderIdle();
     bool isWaitInput() const;
+    template <class Provider>
+    bool IsCurrent() const {
+        return provider_.get() == Get<Provider>().get();
+    }
 
     // The requests.
     void StartInputAction(const GxGame& game, const GxPlayer& playerUser);

@@ -106,10 +106,9 @@ Table DuoTable(Node& root) {
         table.playerViews.push_back(OpponentPanel(opponents, static_cast<int>(table.playerViews.size()), x * view.x));
     }
 
-    AddControls(table, {.declineAt = {18 + spread, deskY},
-                        .confirmAt = {214 + spread, deskY},
-                        .buttonWidth = 196,
-                        .messageY = 432});
+    AddControls(
+        table,
+        {.declineAt = {18 + spread, deskY}, .confirmAt = {214 + spread, deskY}, .buttonWidth = 196, .messageY = 432});
     AddCorners(table, {0, -140});
     return table;
 }

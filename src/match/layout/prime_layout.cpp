@@ -11,7 +11,7 @@ namespace {
 
 constexpr char atlas[] = "table_prime";
 constexpr Color greenFelt = Color::Hex(0x1F8F6C);
-constexpr Vec2 pileAt{0, -34};
+constexpr Vec2 pileAt{0, -18};
 
 // Seats at the sides move down and out on a larger screen.
 struct Seat {
@@ -62,7 +62,7 @@ Ref<PlayerInfoView> OpponentPanel(AnyNode layer, int index, const Seat& seat) {
 
     const auto face = Container(node, {.name = "Face", .depth = aboveCards});
     panel.icon = Portrait(face, {});
-    panel.signSprite = Sprite(face, {.name = "Sign", .at = {42, 30}, .atlas = atlas, .sprite = "cpu_pass_old_layout"});
+    panel.signSprite = Sprite(face, {.name = "Sign", .at = {32, 20}, .atlas = atlas, .sprite = "cpu_pass_old_layout"});
     const auto plate = Sprite(face, {.name = "Plate", .at = {0, -74}, .size = {190, 46}, .sprite = "plaque"});
     panel.labelLevel = Level(plate, {-58, 0});
     panel.levelRoot = panel.labelLevel->node();
@@ -103,7 +103,8 @@ Table PrimeTable(Node& root) {
     const Vec2 view = World::current().viewSize();
 
     const auto felt = Felt(table.uiRoot, greenFelt);
-    Sprite(table.uiRoot, {.at = pileAt, .atlas = atlas, .sprite = "emblem", .color = Color::Grey(1, 0.24f)});
+    Sprite(table.uiRoot,
+           {.at = pileAt, .atlas = atlas, .sprite = "emblem", .color = Color::Grey(1, 0.24f), .scale = 0.82f});
     const auto top = TopLayer(table.uiRoot, "Room", 1);
     Room(top, "table_prime_room");
     const auto bottom = BottomLayer(table.uiRoot, "Cloth", 1);

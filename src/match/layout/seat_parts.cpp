@@ -4,13 +4,14 @@
 namespace gorvex::ui {
 
 Ref<TefudaView> UserHand(AnyNode panel, Vec2 at) {
+    const float widening = World::current().viewSize().x / designSize.x;
     auto& hand = Group(panel, {.name = "Hand", .at = at})->Add<TefudaView>();
     hand.shuffle = false;
     hand.tefudaWidthMaxAuto = true;
     hand.tefudaWidthMaxAutoSpace = 166;
     hand.tefudaPitchMax = 76;
-    hand.tefudaPitchMin = 31;  // the width of a card's index
-    hand.tefudaOriginR = 2400;
+    hand.tefudaPitchMin = 31;                         // the width of a card's index
+    hand.tefudaOriginR = 2400 * widening * widening;  // its ends hang equally low on any screen
     hand.tefudaAngleMax = 10;
     hand.tefudaAnglePitch = 1.6f;
     return hand;

@@ -26,12 +26,12 @@ TablePlayer::Question TablePlayer::question() const {
     if (match.phase() != GameControl::Phase::INPUT_ACTION || !hub.isWaitInput() || TransitionScene::isRunning()) {
         return Question::None;
     }
-    if (hub.Get<UserInputProviderAction>()->enabled()) return Question::Turn;
-    if (hub.Get<UserInputProviderSwap>()->enabled()) return Question::Swap;
-    if (hub.Get<UserInputProviderWatashi>()->enabled()) {
+    if (hub.IsCurrent<UserInputProviderAction>()) return Question::Turn;
+    if (hub.IsCurrent<UserInputProviderSwap>()) return Question::Swap;
+    if (hub.IsCurrent<UserInputProviderWatashi>()) {
         return match.game().phaseStack.back() == GxPhase::_7WATASHI ? Question::Watashi : Question::Suteru;
     }
-    return hub.Get<UserInputProviderBomber>()->dialog->activeSelf() ? Question::Bomber : Question::Kakumei;
+    return hub.IsCurrent<UserInputProviderBomber>() ? Question::Bomber : Question::Kakumei;
 }
 
 bool TablePlayer::isResultShown() const {
