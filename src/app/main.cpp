@@ -56,6 +56,10 @@ void AddOptions(CLI::App& command, DeviceOptions& options) {
             "--server", [&options](const std::string& text) { options.serverUrl = ParseServer(text); },
             "Base of every server address (default: a back end inside the game)")
         ->type_name("URL");
+#ifndef NDEBUG
+    options.debugBuild = options.appDebug = true;
+    command.add_flag("--development-run", options.developmentRun, "Behave as on a developer's desk, not on a device");
+#endif
 }
 
 // Pictures are decoded on short-lived threads. Left to itself, the allocator gives each thread a heap and keeps a

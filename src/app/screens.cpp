@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "ads/orvane_ad_sample.h"
 #include "match/match_layout.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "menus/boot/boot.h"
@@ -7,6 +8,7 @@
 #include "menus/rules/rule.h"
 #include "menus/settings/option_control.h"
 #include "menus/title/title_control.h"
+#include "platform/core/device.h"
 
 namespace gorvex {
 
@@ -19,6 +21,7 @@ void AddScreens(World& world) {
     world.AddScreen("Rule", RuleLayout);
     world.AddScreen("Option", OptionLayout);
     world.AddScreen("Collection", CollectionLayout);
+    if (IsDebugBuild()) world.AddScreen("OrvaneAdSample", Orvane::Ad::OrvaneAdSample::Layout);
 }
 
 }  // namespace gorvex

@@ -5,6 +5,7 @@
 #include "progress/heart_event.h"
 #include "progress/life.h"
 #include "server/server_time.h"
+#include "shop/button_ad_movie.h"
 
 namespace gorvex {
 namespace {
@@ -69,6 +70,7 @@ void LifeView::UpdateView() {
     const bool awaitsHeart = !isEventOpen && !life.IsFullFree();
     UpdateTimerLabel(awaitsHeart && isClockSound);
     UpdateErrorLabel(awaitsHeart && !isClockSound);
+    if (buttonAdMovie) buttonAdMovie->UpdateButtonEnabled();
 }
 
 void LifeView::UpdateEventLabel(bool isOpen) const {

@@ -5,6 +5,8 @@
 
 namespace gorvex {
 
+class ButtonAdMovie;
+
 class LifeView : public Component {
 public:
     // The counter on the screen, or none.
@@ -21,6 +23,7 @@ public:
     Ref<Label> timerLabel;
     Ref<Label> errorLabel;
     Ref<Label> eventLabel;
+    Ref<ButtonAdMovie> buttonAdMovie;
     bool isAdjustLifePos = false;  // the count moves into the countdown's place while that is hidden
 
     bool suspendUpdateLife = false;
@@ -43,7 +46,7 @@ namespace ui {
 struct HeartCounterSpec {
     Vec2 at{0, 0};
     bool compact = false;  // 170x52 with the count alone, in place of 300x64
-    Action onPlus;         // gives the full counter its button "Plus"
+    Action onPlus;         // gives the full counter its button "Plus", and "Video" below that
 };
 Ref<LifeView> HeartCounter(AnyNode parent, const HeartCounterSpec& spec = {});
 

@@ -1,4 +1,5 @@
 #include "platform/ui/build.h"
+#include "shop/button_ad_movie.h"
 #include "shop/life_view.h"
 
 namespace gorvex {
@@ -24,6 +25,16 @@ void BuildCompact(LifeView& view) {
     BuildEventLabel(view, {22, 0}, {108, 36});
 }
 
+void BuildVideoButton(LifeView& view) {
+    auto& movie = ui::Group(view, {.name = "ButtonAdMovie", .at = {121, -82}})->Add<ButtonAdMovie>();
+    const auto button =
+        ui::Button(movie, {.name = "Video", .size = {66, 66}, .face = "round_video"}, [&movie] { movie.OnClick(); });
+    const auto gain = ui::Sprite(button->face, {.at = {-28, -20}, .size = {40, 40}, .sprite = "heart"});
+    ui::Label(gain, {.name = "Gain", .at = {0, 2}, .text = "+1", .style = theme::outlined.Sized(16)});
+    movie.buttonRoot = button->node();
+    view.buttonAdMovie = movie;
+}
+
 void BuildFull(LifeView& view, const Action& onPlus) {
     ui::Sprite(view, {.at = {8, 0}, .size = {276, 56}, .sprite = "pill"});
     ui::Sprite(view, {.at = {-120, 0}, .size = {68, 68}, .sprite = "heart"});
@@ -42,7 +53,9 @@ void BuildFull(LifeView& view, const Action& onPlus) {
                                        .style = theme::outlined.Sized(19).Colored(theme::giltLight),
                                        .active = false});
     BuildEventLabel(view, {1, 0}, {172, 44});
-    if (onPlus) ui::Button(view, {.name = "Plus", .at = {121, -1}, .size = {66, 66}, .face = "round_plus"}, onPlus);
+    if (!onPlus) return;
+    ui::Button(view, {.name = "Plus", .at = {121, -1}, .size = {66, 66}, .face = "round_plus"}, onPlus);
+    BuildVideoButton(view);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/files.h"
+#include "platform/services/sample_ads/sample_steering.h"
 
 namespace gorvex::test {
 
@@ -15,6 +16,11 @@ GameDriver::GameDriver(DeviceOptions options) : SceneDriver(std::move(options)) 
 
 GameDriver::~GameDriver() {
     Stop();
+}
+
+void GameDriver::OnRunStart() {
+    SampleSteering::current().offersInterstitials = false;
+    App::Launch(world());
 }
 
 Node& GameDriver::Open(const std::string& screen) {

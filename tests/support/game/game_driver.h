@@ -1,5 +1,6 @@
 // Plays the whole game without a window, against its real local back end, which shares the stepped clock and stays
 // up across restarts. No screen stands before the first step, so a test can prepare saves and settings first.
+// Banners and videos are served, but no interstitial until a test sets SampleSteering::offersInterstitials.
 //
 //     GameDriver game({.screen = {1080, 2340}, .debugBuild = true});
 //     game.Open("Title");
@@ -38,7 +39,7 @@ public:
     void SetOperatorFile(std::string_view json);
 
 private:
-    void OnRunStart() override { App::Launch(world()); }
+    void OnRunStart() override;
 
     std::optional<App> app_;
 };
