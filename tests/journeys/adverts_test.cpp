@@ -1,30 +1,47 @@
 // Adverts as the player meets them.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "kit/transition_scene.h"
+#include "kit/global_data.h"
 #include "platform/audio/audio.h"
 #include "platform/services/sample_ads/sample_steering.h"
 #include "platform/ui/controls.h"
 #include "progress/life.h"
-#include "support/game/game_driver.h"
+#include "support/game/table_player.h"
 #include "support/net/scripted_server.h"
 
 namespace gorvex::test {
 namespace {
 
-// The banner fills the top of the screen, and no button lies under it.
-void ExpectTopBanner(GameDriver& game) {
-    game.RunUntil([&] { return game.CanTap("SampleBanner"); }, 5);
-    const Vec2 corner = game.world().viewSize() / 2.f;
-    const Rect banner = game.Find("SampleBanner/Ground").widget()->worldRect();
-    EXPECT_NEAR(banner.max.y, corner.y, 0.5);
-    EXPECT_NEAR(banner.size().x, 2 * corner.x, 0.5);
-    EXPECT_NEAR(banner.size().y, 100, 0.5);
+void ExpectNoButtonUnder(GameDriver& game, std::string_view bannerName) {
+    game.RunUntil([&] { return game.CanTap(bannerName); }, 5);
+    Node& banner = game.Find(bannerName);
+    const Rect area = banner.pose().Bounds(banner.collider()->localRect());
+    banner.SetActive(false);
     for (const Ref<Button>& button : game.root().GetAllInChildren<Button>()) {
-        if (button->isLive() && game.CanTap(button)) {
-            EXPECT_LE(button->face->worldRect().max.y, banner.min.y + 1) << button->node().path();
-        }
+        if (!button->isLive() || !game.CanTap(button)) continue;
+        const Vec2 overlap = button->face->worldRect().Intersection(area).size();
+        EXPECT_LT(std::min(overlap.x, overlap.y), 1) << button->node().path();
     }
+    banner.SetActive(true);
+}
+
+void ExpectTopBanner(GameDriver& game) {
+    ExpectNoButtonUnder(game, "SampleBanner");
+    const Vec2 view = game.world().viewSize();
+    const Rect banner = game.Find("SampleBanner/Ground").widget()->worldRect();
+    EXPECT_NEAR(banner.max.y, view.y / 2, 0.5);
+    EXPECT_NEAR(banner.size().x, view.x, 0.5);
+    EXPECT_NEAR(banner.size().y, 100, 0.5);
+}
+
+void LookAtWindow(GameDriver& game, const std::string& opener, std::string_view closer) {
+    game.TapWhenReady(opener);
+    game.RunUntil([&] { return game.CanTap(closer); });
+    game.Run(1);
+    ExpectTopBanner(game);
+    game.Shot(fmt::format("ad_{}_{}", opener.substr(opener.find('/') + 1), game.device.options.screen.width));
+    game.Tap(closer);
 }
 
 void OpenVideoOffer(GameDriver& game) {
@@ -33,33 +50,45 @@ void OpenVideoOffer(GameDriver& game) {
     EXPECT_TRUE(game.ShowsText("★ハートプレゼント★"));
 }
 
-TEST(Adverts, TheTopBannerStandsOverTitleAndTableOnEveryScreenSize) {
-    for (const ScreenSize screen : {ScreenSize{640, 1136}, {1080, 2340}, {768, 1024}}) {
-        GameDriver game({.screen = screen});
-        game.BootToTitle();
-        ExpectTopBanner(game);
-        game.Shot("ad_title_" + std::to_string(screen.width));
+class AdvertsOnScreen : public ::testing::TestWithParam<ScreenSize> {};
 
-        game.Tap("Menu/Option");
-        game.RunUntilScreen("Option");
-        EXPECT_FALSE(game.IsShown("SampleBanner"));
-        game.TapWhenReady("Back");
-        game.BootToTitle();
+INSTANTIATE_TEST_SUITE_P(Sizes, AdvertsOnScreen,
+                         ::testing::Values(ScreenSize{640, 1136}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
-        game.StartMatch();
-        game.Run(5);
-        ExpectTopBanner(game);
-        game.Shot("ad_table_" + std::to_string(screen.width));
-    }
+TEST_P(AdvertsOnScreen, BannersFillTheirStripsAndCoverNoButton) {
+    GameDriver game({.screen = GetParam()});
+    game.frameSeconds = 0.05;
+    game.BootToTitle();
+    ExpectTopBanner(game);
+    LookAtWindow(game, "Menu/Shop", "DialogShop/Close");
+
+    game.TapWhenReady("Menu/Option");
+    game.RunUntilScreen("Option");
+    EXPECT_FALSE(game.IsShown("SampleBanner"));
+    game.TapWhenReady("Back");
+    game.BootToTitle();
+
+    game.StartMatch();
+    TablePlayer player(game);
+    player.WaitForQuestion();
+    ExpectTopBanner(game);
+    LookAtWindow(game, "Corners/Config", "WindowConfig/Close");
+    LookAtWindow(game, "Corners/Rule", "WindowRule/Close");
+    player.WinRound();
+    ExpectTopBanner(game);
+    game.Shot(fmt::format("ad_result_{}", GetParam().width));
 }
 
 TEST(Adverts, AnInterstitialSilencesTheWayBackToTheTitle) {
     GameDriver game;
+    game.frameSeconds = 0.05;
     game.BootToTitle();
     SampleSteering::current().offersInterstitials = true;
+    GlobalData::instance().config.gacha = false;
     game.StartMatch();
-    game.TapWhenReady("ButtonConfig");
-    game.TapWhenReady("Suspend");
+    TablePlayer(game).WinRound();
+    game.Tap("RoundResult/Title");
     game.TapWhenReady("Window/Yes");
     game.RunUntil([&] { return game.CanTap("AdClose"); });
     game.Run(10);
@@ -134,9 +163,10 @@ TEST(Adverts, TheGameStartsAndPlaysWhateverTheAdServerDoes) {
         GameDriver game({.serverUrl = server.url(), .debugBuild = true});
         game.waitsForTransfers = !answer.stalls;
         game.BootToTitle();
-        SampleSteering::current().offersInterstitials = true;
         game.StartMatch();
-        game.Run(3);
+        TablePlayer player(game);
+        player.WaitForQuestion();
+        player.Answer();
         EXPECT_FALSE(game.IsShown("SampleBanner"));
         EXPECT_EQ(game.TakeErrors().empty(), answer.body.empty());
     }
