@@ -144,7 +144,8 @@ const AdSetting* AdSetting::instance() {
 
 AdAccounts AdAccounts::Load() {
     const auto table = LoadTable("ad_accounts");
-    return {.appLovinSdkKey = table.at("appLovinSdkKey"), .adMobTestDevice = table.at("adMobTestDevices").at("android")};
+    return {.appLovinSdkKey = table.at("appLovinSdkKey"),
+            .adMobTestDevice = table.at("adMobTestDevices").at("android")};
 }
 
 }  // namespace Orvane::Ad

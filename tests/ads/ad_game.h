@@ -50,7 +50,8 @@ public:
     }
 
     int64_t ServerCount(const std::string& kind, const std::string& code, int type) {
-        return server().service().Inspect([&](backend::Records& records) { return records.AdResultCount(kind, code, type); });
+        return server().service().Inspect(
+            [&](backend::Records& records) { return records.AdResultCount(kind, code, type); });
     }
     int64_t CountRequests(std::string_view start) const {
         return std::ranges::count_if(requests, [&](const std::string& request) { return request.starts_with(start); });

@@ -239,8 +239,8 @@ TEST(AdPluginNative, MeasuresTheScreen) {
         Vec2 banner;
     };
     const Case cases[] = {
-        {{2048, 1536}, iPad, {1536, 180}},    {{640, 960}, iPhone4, {640, 100}},
-        {{640, 1136}, iPhone5, {640, 100}},   {{1920, 1080}, iPhone6p, {1080, 168.75f}},
+        {{2048, 1536}, iPad, {1536, 180}},        {{640, 960}, iPhone4, {640, 100}},
+        {{640, 1136}, iPhone5, {640, 100}},       {{1920, 1080}, iPhone6p, {1080, 168.75f}},
         {{750, 1334}, iPhone6, {750, 117.1875f}}, {{2960, 1440}, Unknown, {1440, 225}},
     };
     for (const auto& [screen, type, banner] : cases) {

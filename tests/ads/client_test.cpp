@@ -52,20 +52,27 @@ TEST(AdClient, SendsItsKeysInOrder) {
     game.log().OnFinishReloadBanner(BannerId::None, false);
     game.Run(0.2);
 
-    const std::string common = "\xa8" "app_code\xabgorvexprime\xa7ver_lib\xa5" "2.0.2\xa7os_code\x01\xa7ver_app\xa5" "3.1.0\xaaver_engine";
+    const std::string common =
+        "\xa8"
+        "app_code\xabgorvexprime\xa7ver_lib\xa5"
+        "2.0.2\xa7os_code\x01\xa7ver_app\xa5"
+        "3.1.0\xaaver_engine";
     const auto received = server.received();
     ASSERT_THAT(received, SizeIs(2));
     EXPECT_EQ(received[0].path, "/ads/production/index.php/get_adnetwork");
     EXPECT_THAT(received[0].body, StartsWith("\x8a" + common));
-    EXPECT_THAT(received[0].body, EndsWith("ad_type\xa6orvane\xacscreen_width\xd1\x04\x38\xadscreen_height\xd1\x09\x24"));
+    EXPECT_THAT(received[0].body,
+                EndsWith("ad_type\xa6orvane\xacscreen_width\xd1\x04\x38\xadscreen_height\xd1\x09\x24"));
     EXPECT_THAT(received[1].body, StartsWith("\x86" + common));
-    EXPECT_THAT(received[1].body, EndsWith("\xa6result\x91\x82\xabresult_type\x02\xa7" "ad_code\xa4None"));
+    EXPECT_THAT(received[1].body, EndsWith("\xa6result\x91\x82\xabresult_type\x02\xa7"
+                                           "ad_code\xa4None"));
 }
 
 TEST(AdClient, SkipsUnknownNetworksAndReadsNilAsText) {
     ScriptedServer server;
-    std::string body = Banners({{PackMap{{"ad_code", {"ADMOB"}}}},
-                                {PackMap{{"ad_code", {"nend"}}, {"priority", {"3"}}, {"api_key", {"?"}}, {"spot_id", {"12"}}}}});
+    std::string body =
+        Banners({{PackMap{{"ad_code", {"ADMOB"}}}},
+                 {PackMap{{"ad_code", {"nend"}}, {"priority", {"3"}}, {"api_key", {"?"}}, {"spot_id", {"12"}}}}});
     body.replace(body.find("\xa1?"), 2, "\xc0");
     server.SetAnswer({.body = body});
     AdGame game({.serverUrl = server.url()});

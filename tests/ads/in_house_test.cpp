@@ -20,7 +20,8 @@ std::string OwnAd(std::string_view image, std::string_view link) {
 }
 
 void ShowOwnAds(AdGame& game, std::string_view ads) {
-    game.Init(fmt::format(R"("orvane": {{"adnetwork": [{{"ad_code": "orvane", "priority": 1, "orvane_ads": [{}]}}]}})", ads));
+    game.Init(
+        fmt::format(R"("orvane": {{"adnetwork": [{{"ad_code": "orvane", "priority": 1, "orvane_ads": [{}]}}]}})", ads));
     game.ads().SetVisibleOrvane(true, true);
     game.Run(0.5);
 }
@@ -78,7 +79,8 @@ TEST(InHouseBanner, SpansTheBottomRotatesAndOpensItsLink) {
 }
 
 TEST(InHouseBanner, LeavesNothingToTapAfterAFailedReload) {
-    for (const char* image : {"/banners/missing.zip", "/sample_ad.html", "http://ads.example/a.zip", "file:///etc/passwd"}) {
+    for (const char* image :
+         {"/banners/missing.zip", "/sample_ad.html", "http://ads.example/a.zip", "file:///etc/passwd"}) {
         SCOPED_TRACE(image);
         AdGame game;
         ShowOwnAds(game, OwnAd("/banners/tea.zip", "") + "," + OwnAd(image, ""));

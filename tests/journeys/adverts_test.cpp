@@ -129,7 +129,8 @@ TEST(Adverts, OnlyAVideoWatchedToItsEndGivesAHeart) {
 
 TEST(Adverts, TheVideoButtonKnowsItsLimits) {
     GameDriver game;
-    game.SetOperatorFile(R"({"switches": {"movie_cap_heart": 96, "disable_ad": true}, "ads": {"main": {"movie": []}}})");
+    game.SetOperatorFile(
+        R"({"switches": {"movie_cap_heart": 96, "disable_ad": true}, "ads": {"main": {"movie": []}}})");
     game.BootToTitle();
     const auto setHearts = [&](int count) {
         Life::instance().numFree = count;

@@ -7,7 +7,8 @@ template <class Record>
 std::function<void(PackMap&)> AddResults(const std::vector<Record>& records) {
     PackList list;
     for (const auto& [resultType, id] : records) {
-        list.push_back({PackMap{{"result_type", {static_cast<int>(resultType)}}, {"ad_code", {AdConfig::Id2Code(id)}}}});
+        list.push_back(
+            {PackMap{{"result_type", {static_cast<int>(resultType)}}, {"ad_code", {AdConfig::Id2Code(id)}}}});
     }
     return [list = std::move(list)](PackMap& request) { request.push_back({"result", {list}}); };
 }

@@ -45,7 +45,8 @@ std::optional<AdInfo> GetAdInfo(const PackMap& entry) {
     if (info.id == AdMob) info.parameter = {TextOf(entry, "banner_ad_unit_id")};
     if (info.id == Nend) info.parameter = {ApiKey{TextOf(entry, "api_key")}, IntOf(entry, "spot_id")};
     if (info.id == Orvane) {
-        for (const PackValue& ad : At(entry, "orvane_ads").list()) info.parameter.emplace_back(GetOrvaneAdInfo(ad.map()));
+        for (const PackValue& ad : At(entry, "orvane_ads").list())
+            info.parameter.emplace_back(GetOrvaneAdInfo(ad.map()));
     }
     return info;
 }

@@ -55,8 +55,9 @@ void AdPluginOrvane::Reload() {
     Log::Debug("Reload()");
     SetAdInfoCurrent();
     if (!adView_ || !adInfoCurrent_) return;
-    adView_->LoadAd(adInfoCurrent_->bannerUrl, adInfoCurrent_->clickUrl,
-                    [&manager = adManager()](bool isShown) { manager.OnFinishReloadBanner(isShown ? "True" : "False"); });
+    adView_->LoadAd(adInfoCurrent_->bannerUrl, adInfoCurrent_->clickUrl, [&manager = adManager()](bool isShown) {
+        manager.OnFinishReloadBanner(isShown ? "True" : "False");
+    });
 }
 
 void AdPluginOrvane::SetAdInfoCurrent() {

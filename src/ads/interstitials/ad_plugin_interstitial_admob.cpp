@@ -28,9 +28,7 @@ void AdPluginInterstitialAdMob::OnEvent(AdMobSdk::Event event, const std::string
             Log::Debug("Interstitial_OnAdFailedToLoad e.Message=" + detail);
             return QueueFinishReady();
         case AdMobSdk::Event::Opening: return Log::Debug("Interstitial_OnAdOpening eventArgs=" + detail);
-        case AdMobSdk::Event::Closed:
-            Log::Debug("Interstitial_OnAdClosed eventArgs=" + detail);
-            return EndShow();
+        case AdMobSdk::Event::Closed: Log::Debug("Interstitial_OnAdClosed eventArgs=" + detail); return EndShow();
     }
 }
 

@@ -24,11 +24,13 @@ std::optional<NendSdk::Spot> AdPluginInterstitialNendBase::SpotOrFail() {
 
 Ref<NendSdk::Interstitial> AdPluginInterstitialNend::GetInterstitial() {
     if (auto existing = NendSdk::Interstitial::instance()) return existing;
-    auto& made = node().AddChild("NendAdInterstitial").Add<NendSdk::Interstitial>(NendSdk::Interstitial::Handlers{
-        .onLoaded = std::bind_front(&AdPluginInterstitialNend::OnLoaded, this),
-        .onShown = std::bind_front(&AdPluginInterstitialNend::OnShown, this),
-        .onClicked = std::bind_front(&AdPluginInterstitialNend::OnClicked, this),
-    });
+    auto& made = node()
+                     .AddChild("NendAdInterstitial")
+                     .Add<NendSdk::Interstitial>(NendSdk::Interstitial::Handlers{
+                         .onLoaded = std::bind_front(&AdPluginInterstitialNend::OnLoaded, this),
+                         .onShown = std::bind_front(&AdPluginInterstitialNend::OnShown, this),
+                         .onClicked = std::bind_front(&AdPluginInterstitialNend::OnClicked, this),
+                     });
     made.SetAutoReload(false);
     return made;
 }
@@ -89,12 +91,8 @@ void AdPluginInterstitialNendFullBoard::OnEvent(NendSdk::FullBoard::Event event,
             isReady_ = event == Loaded;
             return QueueFinishReady();
         case Shown: return Log::Debug("Fullboard_AdShown");
-        case Clicked:
-            Log::Debug("Fullboard_AdClicked");
-            return SetIsClick(true);
-        case Dismissed:
-            Log::Debug("Fullboard_AdDismissed");
-            return EndShow();
+        case Clicked: Log::Debug("Fullboard_AdClicked"); return SetIsClick(true);
+        case Dismissed: Log::Debug("Fullboard_AdDismissed"); return EndShow();
     }
 }
 

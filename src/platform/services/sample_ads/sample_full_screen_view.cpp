@@ -41,7 +41,8 @@ void SampleFullScreenView::Build() {
                              .style = theme::title.Sized(34),
                              .maxSize = {592, 0}});
     ui::Sprite(this, {.at = {0, -346}, .sprite = "flourish"});
-    ui::Button(this, {.name = "AdLink", .at = {0, -428}, .size = {360, 88}, .face = "button_ruby", .text = "くわしく見る"},
+    ui::Button(this,
+               {.name = "AdLink", .at = {0, -428}, .size = {360, 88}, .face = "button_ruby", .text = "くわしく見る"},
                spec_.onClick);
     ui::Label(this, {.name = "Notice",
                      .at = {0, -518},

@@ -18,7 +18,9 @@ struct SampleAdvertiser {
 inline constexpr std::array<SampleAdvertiser, 3> sampleAdvertisers{{
     {"bakery", "bg_velvet", {"夜明け前から、窯に火を。", "王様もお忍びで通う味。", "焼きたての幸せ、ひと切れいかが？"}},
     {"cruise", "bg_navy", {"さあ、錨を上げよう。", "月あかりの入り江をひとめぐり。", "今夜の特等席は、波の上。"}},
-    {"tailor", "bg_velvet", {"ひと針ひと針、心をこめて。", "針の数なら、どこにも負けません。", "勝負の日の一着、お仕立てします。"}},
+    {"tailor",
+     "bg_velvet",
+     {"ひと針ひと針、心をこめて。", "針の数なら、どこにも負けません。", "勝負の日の一着、お仕立てします。"}},
 }};
 inline constexpr int sampleAdvertiserCount = sampleAdvertisers.size();
 
