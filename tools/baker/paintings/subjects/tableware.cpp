@@ -7,7 +7,7 @@ namespace {
 
 constexpr double eyeLevel = 0.27;
 
-// The shadow that a thing of this radius throws on the table.
+// The shadow that a thing of this radius throws on the table, unless it is `aloft`.
 void CastShadow(Stage& stage, const Instruction& line, double radius) {
     if (line.Has("aloft") || line.Has("front") || stage.manner.flat) {
         return;
@@ -160,8 +160,10 @@ void Berries(Stage& stage, const Instruction& line, Random& random) {
     const Vec widths = line.Point("w", {24, 6});
     const double radius = line.Number("r", 6.5);
     const Ramp colours = line.Colours("c", "5a2a62,40245c,7a3058");
-    stage.Fill(Ribbon(Spline({spine.front() + Vec(3, 5), spine.back() + Vec(3, 5)}), widths.x * 2, widths.y * 2),
-               (stage.light.shade * 0.2).Faded(0.5), {.soft = 3});
+    if (!line.Has("aloft")) {
+        stage.Fill(Ribbon(Spline({spine.front() + Vec(3, 5), spine.back() + Vec(3, 5)}), widths.x * 2, widths.y * 2),
+                   (stage.light.shade * 0.2).Faded(0.5), {.soft = 3});
+    }
     Sculpture sculpture(stage, 0);
     std::vector<Solid> placed;
     for (int attempt = 0; attempt < 2000 && std::ssize(placed) < line.Number("n", 60); ++attempt) {
