@@ -13,14 +13,19 @@
 namespace gorvex::test {
 namespace {
 
+Rect TouchBox(const Node& node) {
+    return node.pose().Bounds(node.collider()->localRect());
+}
+
 void ExpectNoButtonUnder(GameDriver& game, std::string_view bannerName) {
     game.RunUntil([&] { return game.CanTap(bannerName); }, 5);
     Node& banner = game.Find(bannerName);
-    const Rect area = banner.pose().Bounds(banner.collider()->localRect());
+    const Rect area = TouchBox(banner);
     banner.SetActive(false);
     for (const Ref<Button>& button : game.root().GetAllInChildren<Button>()) {
         if (!button->isLive() || !game.CanTap(button)) continue;
-        const Vec2 overlap = button->face->worldRect().Intersection(area).size();
+        const Rect seen = button->face ? button->face->worldRect() : TouchBox(button->node());
+        const Vec2 overlap = seen.Intersection(area).size();
         EXPECT_LT(std::min(overlap.x, overlap.y), 1) << button->node().path();
     }
     banner.SetActive(true);
