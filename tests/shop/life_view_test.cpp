@@ -18,7 +18,8 @@ TEST(HeartCounter, CountsDownAndRegenerates) {
     ShopGame game;
     game.Run(1.1);
     game.Shot("hearts_full");
-    EXPECT_THAT(game.Texts(), testing::ElementsAre("5/5"));
+    // The video button's badge is the only other text.
+    EXPECT_THAT(game.Texts(), testing::ElementsAre("5/5", "+1"));
 
     SetFreeHearts(3, 3901);
     game.Run(1.2);
@@ -49,7 +50,7 @@ TEST(HeartCounter, WaitsForASoundClock) {
     ServerTime::instance()->SetTime("2020-01-01 00:00:00");
     game.Run(1);
     game.Shot("hearts_clock");
-    EXPECT_THAT(game.Texts(), testing::ElementsAre("2/5", "時刻が合いません"));
+    EXPECT_THAT(game.Texts(), testing::ElementsAre("2/5", "時刻が合いません", "+1"));
 }
 
 TEST(HeartCounter, AnEventTakesThePlaceOfTheCount) {
