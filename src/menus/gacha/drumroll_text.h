@@ -29,7 +29,7 @@ private:
 
     Ref<Price> price_;
     RoutineHandle timer_;
-    // The collection holds prices in 64 bits, and so does the roll: a 32-bit one would garble the dearest pictures.
+    // As wide as the label it rolls, so that no price it is given can overflow.
     int64_t number_ = 0;
     int keta_ = 0;
     bool isPlaying_ = false;

@@ -31,7 +31,7 @@ constexpr float floorTop = -150;
 constexpr float chamberRadius = 190;
 constexpr Vec3 spawnAt{0, 120, 0};
 constexpr Vec3 outletAt{-128, -352, -40};
-constexpr Vec3 finishAt{0, -238, -250};
+constexpr Vec3 finishAt{0, -210, -250};
 constexpr Vec2 leverAt{-14, -354};
 
 // Widget depths in the machine's panel, back to front.
@@ -211,8 +211,8 @@ Ref<Node> OpenEffect(AnyNode parent, GachaMachine& machine) {
     anime.Add({.name = "GachaOpen",
                .tracks = {{.node = rays->node(),
                            .angle = {{0, 0}, {2.3f, -40}},
-                           .scale = {{0.33f, 0.3f}, {0.9f, 1.3f, Ease::Out}},
-                           .alpha = {{0.33f, 0}, {0.5f, 0.9f}, {1.6f, 0.7f}, {2.3f, 0}}},
+                           .scale = {{0.33f, 0.25f}, {0.9f, 0.85f, Ease::Out}},
+                           .alpha = {{0.33f, 0}, {0.5f, 0.45f}, {1.6f, 0.3f}, {2.3f, 0}}},
                           {.node = flash->node(),
                            .scale = {{0.33f, 0.4f}, {0.6f, 1.6f, Ease::Out}},
                            .alpha = {{0.33f, 0}, {0.42f, 1}, {1.2f, 0}}}},
@@ -308,16 +308,16 @@ void Result(AnyNode parent, GachaControl& control) {
 }
 
 Ref<GachaSnsView> SnsView(AnyNode parent) {
-    constexpr float heightLimit = 440;
+    constexpr float heightLimit = 400;
     Node& root =
         ui::Panel(parent, {.name = "Sns", .depth = ui::picture_layer::sharing, .active = false})->node();
     auto& view = root.Add<GachaSnsView>();
     ui::Background(root, "bg_navy");
     ui::Fill(root, {.color = Color::Hex(0x000000, 0), .blocksTouches = true});
-    ui::Sprite(root, {.at = {0, 90}, .size = {900, 900}, .sprite = "glow", .color = theme::gilt.WithAlpha(0.3f),
+    ui::Sprite(root, {.at = {0, 54}, .size = {900, 900}, .sprite = "glow", .color = theme::gilt.WithAlpha(0.3f),
                       .blend = Blend::Add});
-    ui::Sprite(root, {.name = "Logo", .at = {0, 400}, .atlas = atlas, .sprite = "sns_logo"});
-    view.itemView = ui::FramedPicture(root, {.at = {0, 90}, .layer = ui::picture_layer::sharing + 1});
+    ui::Sprite(root, {.name = "Logo", .at = {0, 386}, .atlas = atlas, .sprite = "sns_logo", .scale = 0.75f});
+    view.itemView = ui::FramedPicture(root, {.at = {0, 54}, .layer = ui::picture_layer::sharing + 1});
     view.itemView->sizeLimit.y = heightLimit;
 
     view.uiRoot = ui::Group(root, {.name = "Controls", .at = {0, -270}});

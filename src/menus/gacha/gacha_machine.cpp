@@ -23,6 +23,7 @@ constexpr char openClip[] = "Take 003";
 constexpr char effectClip[] = "GachaOpen";
 constexpr float effectStart = 0.33f;
 constexpr double openWait = 0.8;
+constexpr float openingScale = 1.4f;  // the capsule swells as it opens
 constexpr float growFromY = -400;
 constexpr float growFrom = 0.01f;
 constexpr float growTime = 1;
@@ -167,7 +168,7 @@ void GachaMachine::PlaceOpening() const {
     if (!seen) return;
     for (const Ref<Node>& node : {ballOpen, gachaOpen}) {
         node->SetPosition(Vec3{seen->position, 0});
-        node->SetLocalScale(seen->scale);
+        node->SetLocalScale(seen->scale * openingScale);
     }
 }
 
