@@ -66,9 +66,12 @@ TEST(GachaJourney, AFirstPlaceWinsAPictureThatTheCollectionShowsAsNew) {
 
     game.Tap("Result/Zoom");
     game.Run(1);
-    EXPECT_TRUE(game.IsShown("Zoom/Canvas"));
+    const Node& copy = game.Find("Zoom/Canvas");
     game.TapAt({0, 0});
-    game.RunUntil([&] { return Control(game).isIdle(); });
+    game.RunUntil([&] {
+        EXPECT_NEAR(copy.localAngles().z, -45, 45.5) << "the picture that grew out of the capsule turns the short way";
+        return Control(game).isIdle();
+    });
 
     game.Tap("Share");
     game.TapWhenReady("Yes");

@@ -7,6 +7,7 @@
 #include "kit/transition_scene.h"
 #include "menus/gacha/gacha_control.h"
 #include "platform/services/unattended_desktop.h"
+#include "platform/ui/theme.h"
 #include "progress/life.h"
 #include "progress/win_count_manager.h"
 #include "support/game/game_driver.h"
@@ -24,9 +25,8 @@ TEST(DrumrollText, SettlesTheTrueDigitsFromTheRight) {
         std::string tail;
         size_t length;
     } cases[] = {
-        {12345, 0, "0", 8},   {12345, 1, "5", 8},         {12345, 3, "345", 8},  {12345, 5, "12345", 8},
-        {1005, 3, "005", 8},  {7, 3, "007", 8},           {123456789, 9, "123456789", 9},
-        {4'000'000'000, 10, "4000000000", 10},
+        {12345, 0, "0", 8},  {12345, 1, "5", 8}, {12345, 3, "345", 8},           {12345, 5, "12345", 8},
+        {1005, 3, "005", 8}, {7, 3, "007", 8},   {123456789, 9, "123456789", 9}, {4'000'000'000, 10, "4000000000", 10},
     };
     for (const auto& c : cases) {
         for (int draw = 0; draw < 20; ++draw) {
@@ -252,6 +252,10 @@ TEST_F(GachaScreen, SharingTakesAFreshScreenshotOrSaysWhyNot) {
     std::string head(4, '\0');
     shot.read(head.data(), 4);
     EXPECT_EQ(head, "\x89PNG") << "the earlier file is never shared";
+    if (const char* shots = std::getenv("GORVEX_SHOTS")) {
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / "gacha_shared.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     // Nothing can be written where a folder stands.
     std::filesystem::remove(path);
@@ -263,6 +267,25 @@ TEST_F(GachaScreen, SharingTakesAFreshScreenshotOrSaysWhyNot) {
     game.Tap("DialogCommon/Close");
     game.RunUntil([this] { return control().isIdle(); });
     EXPECT_EQ(desktop.shares.size(), 1u);
+    (void)game.TakeErrors();
+}
+
+// Nothing answers there, so no set's pictures can be had.
+class OfflineGachaScreen : public GachaScreen {
+protected:
+    OfflineGachaScreen() : GachaScreen({.screen = {1080, 2340}, .serverUrl = "http://127.0.0.1:1"}) {}
+};
+
+TEST_F(OfflineGachaScreen, WithoutTheSetsPicturesTheMachineStillGivesOne) {
+    for (auto& set : cm().itemSetList) set.hasData = false;
+    PlayToResult();
+    game.Shot("gacha_offline_tall");
+    SettleResult();
+    EXPECT_EQ(cm().GetItem(control().item()->id)->num, 1);
+    EXPECT_TRUE(game.IsShown("Result/PlainName") || game.IsShown("Result/ItemName"));
+    EXPECT_TRUE(game.CanTap("Next"));
+    const float top = game.world().viewSize().y / 2 - theme::bannerHeight;
+    EXPECT_LT(game.Find("Stage/ItemView/Frame").widget()->worldRect().max.y, top) << "the banner's strip stays free";
     (void)game.TakeErrors();
 }
 

@@ -50,13 +50,12 @@ constexpr int opening = 210;
 constexpr int caption = 230;
 }  // namespace depth
 
-constexpr BodySpec capsuleBody{.shapes = {}, .mass = 1, .drag = 0.1f, .angularDrag = 0.4f, .friction = 0.5f,
-                               .bounciness = 0.3f};
+constexpr BodySpec capsuleBody{
+    .shapes = {}, .mass = 1, .drag = 0.1f, .angularDrag = 0.4f, .friction = 0.5f, .bounciness = 0.3f};
 
 // The body in the machine, and its picture in the given layer, hidden until the body is shown.
 void Capsule(Node& root, const Ref<Node>& layer) {
-    const auto view =
-        ui::Container(layer, {.name = root.name + "View", .size = {84, 84}, .active = false});
+    const auto view = ui::Container(layer, {.name = root.name + "View", .size = {84, 84}, .active = false});
     const auto shell = ui::Sprite(view, {.name = "Shell", .atlas = atlas, .sprite = "capsule_ruby"});
     ui::Sprite(view, {.name = "Shine", .atlas = atlas, .sprite = "capsule_shine", .depth = 1});
     auto& renderer = shell->node().Add<CapsuleRenderer>();
@@ -93,13 +92,12 @@ Ref<Node> Floor(AnyNode moveRoot) {
     constexpr float rib = 34;
     Node& floor = moveRoot->AddChild("Floor");
     floor.SetLocalPosition(Vec3{0, floorTop, 0});
-    floor.Add<RigidBody>(BodySpec{
-        .motion = BodySpec::Motion::Kinematic,
-        .shapes = {Shape::Cylinder(chamberRadius + 6, thickness, {0, -thickness / 2, 0}),
-                   Shape::Box({2 * chamberRadius - 10, rib, 28}, {0, rib / 2, 0}),
-                   Shape::Box({28, rib, 2 * chamberRadius - 10}, {0, rib / 2, 0})},
-        .friction = 0.7f,
-        .bounciness = 0.2f});
+    floor.Add<RigidBody>(BodySpec{.motion = BodySpec::Motion::Kinematic,
+                                  .shapes = {Shape::Cylinder(chamberRadius + 6, thickness, {0, -thickness / 2, 0}),
+                                             Shape::Box({2 * chamberRadius - 10, rib, 28}, {0, rib / 2, 0}),
+                                             Shape::Box({28, rib, 2 * chamberRadius - 10}, {0, rib / 2, 0})},
+                                  .friction = 0.7f,
+                                  .bounciness = 0.2f});
 
     auto& disc = floor.AddChild("Disc").Add<Mesh>();
     disc.depth = depth::floor;
@@ -112,12 +110,11 @@ Ref<Node> Floor(AnyNode moveRoot) {
 // The slide in front of the outlet, with a lip at its end where the rolled capsule stops.
 void Chute(AnyNode moveRoot) {
     const Vec3 at{outletAt.x, outletAt.y - 60, -130};
-    moveRoot->AddChild("Chute").Add<RigidBody>(
-        BodySpec{.motion = BodySpec::Motion::Kinematic,
-                 .shapes = {Shape::Box({110, 20, 220}, at, {-14, 0, 0}),
-                            Shape::Box({110, 90, 20}, at + Vec3{0, 10, -118})},
-                 .friction = 0.4f,
-                 .bounciness = 0.1f});
+    moveRoot->AddChild("Chute").Add<RigidBody>(BodySpec{
+        .motion = BodySpec::Motion::Kinematic,
+        .shapes = {Shape::Box({110, 20, 220}, at, {-14, 0, 0}), Shape::Box({110, 90, 20}, at + Vec3{0, 10, -118})},
+        .friction = 0.4f,
+        .bounciness = 0.1f});
 }
 
 Ref<GachaLever> Lever(AnyNode moveRoot) {
@@ -148,10 +145,13 @@ Ref<Node> Body(Node& machineRoot, GachaMachine& machine) {
     machine.lever->floor = Floor(moveRoot);
     Chute(moveRoot);
     ui::Sprite(moveRoot, {.at = globeAt, .atlas = atlas, .sprite = "globe_front", .depth = depth::globeFront});
+    ui::Sprite(moveRoot, {.at = {0, globeAt.y + 220},
+                          .atlas = atlas,
+                          .sprite = "globe_cap",
+                          .pivot = Pivot::bottom,
+                          .depth = depth::globeFront + 1});
     ui::Sprite(moveRoot,
-               {.at = {0, globeAt.y + 220}, .atlas = atlas, .sprite = "globe_cap", .pivot = Pivot::bottom,
-                .depth = depth::globeFront + 1});
-    ui::Sprite(moveRoot, {.at = {0, -236}, .atlas = atlas, .sprite = "base", .pivot = Pivot::top, .depth = depth::base});
+               {.at = {0, -236}, .atlas = atlas, .sprite = "base", .pivot = Pivot::top, .depth = depth::base});
     machine.ballDummyDrop = ui::Sprite(moveRoot, {.name = "DummyDrop",
                                                   .at = {outletAt.x, outletAt.y - 4},
                                                   .atlas = atlas,
@@ -164,8 +164,10 @@ Ref<Node> Body(Node& machineRoot, GachaMachine& machine) {
 // The two halves fly apart; the picture comes out between them.
 Ref<Node> Opening(AnyNode parent) {
     const auto root = ui::Container(parent, {.name = "BallOpen", .depth = depth::opening, .active = false});
-    const auto half = [&root](const char* name, const char* prefix) {
-        const auto sprite = ui::Sprite(root, {.name = name, .atlas = atlas, .sprite = "capsule_ruby"});
+    // The clip squashes this, while the machine sizes the root to the capsule it replaces.
+    const Ref<Node> halves = ui::Group(root, {.name = "Halves"});
+    const auto half = [&halves](const char* name, const char* prefix) {
+        const auto sprite = ui::Sprite(halves, {.name = name, .atlas = atlas, .sprite = "capsule_ruby"});
         sprite->node().Add<CapsuleRenderer>().prefix = prefix;
         return Ref<Node>(sprite->node());
     };
@@ -181,8 +183,7 @@ Ref<Node> Opening(AnyNode parent) {
                      .position = {{0, {0, 0}}, {0.12f, {0, 4}}, {0.7f, {40, -96}, Ease::Out}},
                      .angle = {{0.12f, 0}, {0.7f, -24, Ease::Out}},
                      .alpha = {{0.45f, 1}, {0.9f, 0}}},
-                    {.node = root->node(),
-                     .stretch = {{0, {1, 1}}, {0.1f, {1.18f, 0.84f}}, {0.2f, {1, 1}, Ease::Back}}}}});
+                    {.node = halves, .stretch = {{0, {1, 1}}, {0.1f, {1.18f, 0.84f}}, {0.2f, {1, 1}, Ease::Back}}}}});
     return root->node();
 }
 
@@ -212,7 +213,7 @@ Ref<Node> OpenEffect(AnyNode parent, GachaMachine& machine) {
                .tracks = {{.node = rays->node(),
                            .angle = {{0, 0}, {2.3f, -40}},
                            .scale = {{0.33f, 0.25f}, {0.9f, 0.85f, Ease::Out}},
-                           .alpha = {{0.33f, 0}, {0.5f, 0.45f}, {1.6f, 0.3f}, {2.3f, 0}}},
+                           .alpha = {{0.33f, 0}, {0.5f, 0.32f}, {1.6f, 0.2f}, {2.3f, 0}}},
                           {.node = flash->node(),
                            .scale = {{0.33f, 0.4f}, {0.6f, 1.6f, Ease::Out}},
                            .alpha = {{0.33f, 0}, {0.42f, 1}, {1.2f, 0}}}},
@@ -298,8 +299,12 @@ void Result(AnyNode parent, GachaControl& control) {
                                          [&control] { control.OnTapItem(); });
 
     control.uiRoot = ui::Panel(parent, {.name = "Result", .depth = ui::picture_layer::view, .active = false})->node();
-    ui::Sprite(control.uiRoot, {.at = stageAt + pictureAt, .size = {760, 720}, .sprite = "glow",
-                                .color = theme::gilt.WithAlpha(0.22f), .blend = Blend::Add, .depth = -2});
+    ui::Sprite(control.uiRoot, {.at = stageAt + pictureAt,
+                                .size = {760, 720},
+                                .sprite = "glow",
+                                .color = theme::gilt.WithAlpha(0.22f),
+                                .blend = Blend::Add,
+                                .depth = -2});
     auto& info = control.uiRoot->Add<CollectionDetailItemInfo>();
     ui::InfoPanel(control.uiRoot, {0, -160}, info);
     control.itemInfo = info;
@@ -309,20 +314,23 @@ void Result(AnyNode parent, GachaControl& control) {
 
 Ref<GachaSnsView> SnsView(AnyNode parent) {
     constexpr float heightLimit = 400;
-    Node& root =
-        ui::Panel(parent, {.name = "Sns", .depth = ui::picture_layer::sharing, .active = false})->node();
+    Node& root = ui::Panel(parent, {.name = "Sns", .depth = ui::picture_layer::sharing, .active = false})->node();
     auto& view = root.Add<GachaSnsView>();
     ui::Background(root, "bg_navy");
     ui::Fill(root, {.color = Color::Hex(0x000000, 0), .blocksTouches = true});
-    ui::Sprite(root, {.at = {0, 54}, .size = {900, 900}, .sprite = "glow", .color = theme::gilt.WithAlpha(0.3f),
+    ui::Sprite(root, {.at = {0, 54},
+                      .size = {900, 900},
+                      .sprite = "glow",
+                      .color = theme::gilt.WithAlpha(0.3f),
                       .blend = Blend::Add});
     ui::Sprite(root, {.name = "Logo", .at = {0, 386}, .atlas = atlas, .sprite = "sns_logo", .scale = 0.75f});
     view.itemView = ui::FramedPicture(root, {.at = {0, 54}, .layer = ui::picture_layer::sharing + 1});
     view.itemView->sizeLimit.y = heightLimit;
 
-    view.uiRoot = ui::Group(root, {.name = "Controls", .at = {0, -270}});
+    view.uiRoot = ui::Group(root, {.name = "Controls", .at = {0, -286}});
     ui::InfoPanel(view.uiRoot, {0, 0}, root.Add<CollectionDetailItemInfo>());
-    ui::Label(view.uiRoot, {.at = {0, -152}, .text = "ゴルヴェクスPrimeで名画をGet!!",
+    ui::Label(view.uiRoot, {.at = {0, -146},
+                            .text = "ゴルヴェクスPrimeで名画をGet!!",
                             .style = theme::title.Sized(28).Colored(theme::giltLight)});
     return view;
 }
@@ -338,8 +346,7 @@ Ref<Node> Blocker(AnyNode parent) {
 void GachaLayout(Node& root) {
     auto& control = root.Add<GachaControl>();
     const auto screen = ui::Screen(root, {.background = "bg_navy"});
-    ui::Sprite(screen, {.at = {0, 60}, .size = {1000, 1100}, .sprite = "glow",
-                        .color = Color::Hex(0xE0705A, 0.28f)});
+    ui::Sprite(screen, {.at = {0, 60}, .size = {1000, 1100}, .sprite = "glow", .color = Color::Hex(0xE0705A, 0.28f)});
     control.machine = Machine(screen);
     Result(screen, control);
     control.machine->itemView = control.itemView;

@@ -33,9 +33,8 @@ void GachaLever::Wake() {
     SetCollider(false);
     Collider& handle = *lever->collider();
     handle.onPress.Add(*this, [this](bool down) { down ? OnFingerDown() : OnFingerUp(); });
-    handle.onDrag.Add(*this, [this](const DragEvent& drag) {
-        OnDrag(drag.delta.x * World::current().unitsPerPixel());
-    });
+    handle.onDrag.Add(*this,
+                      [this](const DragEvent& drag) { OnDrag(drag.delta.x * World::current().unitsPerPixel()); });
 }
 
 void GachaLever::SetCollider(bool enabled) const {

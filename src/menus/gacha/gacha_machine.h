@@ -16,8 +16,6 @@
 
 namespace gorvex {
 
- 
-
 // What gives a capsule, or a half of one, its colour.
 class CapsuleRenderer : public Component {
 public:
