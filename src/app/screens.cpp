@@ -5,6 +5,7 @@
 #include "match/tutorial/tutorial_controller.h"
 #include "menus/boot/boot.h"
 #include "menus/collection/collection.h"
+#include "menus/gacha/gacha_control.h"
 #include "menus/rules/rule.h"
 #include "menus/settings/option_control.h"
 #include "menus/title/title_control.h"
@@ -21,6 +22,7 @@ void AddScreens(World& world) {
     world.AddScreen("Rule", RuleLayout);
     world.AddScreen("Option", OptionLayout);
     world.AddScreen("Collection", CollectionLayout);
+    world.AddScreen("Gacha", GachaLayout);
     if (IsDebugBuild()) world.AddScreen("OrvaneAdSample", Orvane::Ad::OrvaneAdSample::Layout);
 }
 
