@@ -121,9 +121,12 @@ TEST(AdClient, AStalledFetchFailsAfterThirtySeconds) {
 TEST(AdResultLog, UploadsEveryTimeAndMirrorsAnalytics) {
     AdGame game;
     game.Init(R"("analytics": true)");
-    game.log().OnClickBanner(BannerId::Orvane);
-    game.log().OnClickBanner(BannerId::Orvane);
-    game.log().OnFinishShowInterstitial(InterstitialId::NendFullBoard, false);
+    // The back end answers nothing while it is inspected, so the first upload is still under way at the others.
+    game.server().service().Inspect([&](backend::Records&) {
+        game.log().OnClickBanner(BannerId::Orvane);
+        game.log().OnClickBanner(BannerId::Orvane);
+        game.log().OnFinishShowInterstitial(InterstitialId::NendFullBoard, false);
+    });
     game.Run(0.5);
     EXPECT_EQ(game.ServerCount("banner", "orvane", 3), 1);
     EXPECT_THAT(game.log().results(), SizeIs(1)) << "recorded after its list was copied";
