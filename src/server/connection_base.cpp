@@ -39,11 +39,7 @@ Routine ConnectionBase::Connect() {
     // The error log only hears of failures once it exists.
     BugReporter::instance();
 
-    std::string text;
-    LogFailure([&] {
-        OnBeforeConnect();
-        text = BuildRequest();
-    });
+    const std::string text = Prepare();
     isError = text.empty();
     if (isError) co_return;
     LogLines(text);
@@ -58,8 +54,21 @@ Routine ConnectionBase::Connect() {
         Log::Warning(fmt::format("responseCode={0},error={1}", request.responseCode(), request.error()));
         co_return;
     }
+    Receive(request.text());
+}
+
+std::string ConnectionBase::Prepare() {
+    std::string text;
     LogFailure([&] {
-        ParseResponse(request.text());
+        OnBeforeConnect();
+        text = BuildRequest();
+    });
+    return text;
+}
+
+void ConnectionBase::Receive(const std::string& reply) {
+    LogFailure([&] {
+        ParseResponse(reply);
         OnAfterConnect();
     });
 }

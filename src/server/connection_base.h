@@ -17,6 +17,11 @@ public:
 
     virtual Routine Connect();
 
+    // The halves of Connect on either side of the transfer. Prepare gives the request, empty when it could not be
+    // made; Receive handles a good reply. Each logs its failures.
+    std::string Prepare();
+    void Receive(const std::string& reply);
+
     // No good reply came. It stays false when one came that could not be handled.
     bool isError = false;
 

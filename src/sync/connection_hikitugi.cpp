@@ -42,14 +42,19 @@ void ConnectionGetHikitugiCode::SetResponse(const std::string& command, const Fi
 }
 
 Routine ConnectionHikitugi::Connect(std::string hikitugiCode, std::string userName) {
-    // The protocol cannot carry such a code, so the server cannot have issued it.
-    if (!ProtocolText::IsId(hikitugiCode)) {
+    if (!Address(std::move(hikitugiCode), std::move(userName))) {
         resultCode = Result::UnknownCode;
         co_return;
     }
+    co_await Connect();
+}
+
+bool ConnectionHikitugi::Address(std::string hikitugiCode, std::string userName) {
+    // The protocol cannot carry such a code, so the server cannot have issued it.
+    if (!ProtocolText::IsId(hikitugiCode)) return false;
     hikitugiCode_ = std::move(hikitugiCode);
     userName_ = std::move(userName);
-    co_await Connect();
+    return true;
 }
 
 void ConnectionHikitugi::OnBeforeConnect() {

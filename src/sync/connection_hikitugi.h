@@ -22,6 +22,8 @@ public:
 
     using ConnectionBase::Connect;
     Routine Connect(std::string hikitugiCode, std::string userName);
+    // What Connect sends; false for a code that the protocol cannot carry.
+    bool Address(std::string hikitugiCode, std::string userName);
 
     // Error until the whole reply has been read and applied.
     Result resultCode = Result::Error;

@@ -10,8 +10,8 @@ void ComputerTable::StartRound(const GxRuleNew& rule, int32_t seed, bool isOverH
     SeatPlayers();
 }
 
-bool ComputerTable::Resume(ByteSpan resumeData) {
-    const bool isResume = game.initOnResume(*this, resumeData);
+bool ComputerTable::Resume(ByteSpan resumeData, std::string_view version) {
+    const bool isResume = game.initOnResume(*this, resumeData, version);
     SeatPlayers();
     return isResume;
 }

@@ -18,7 +18,7 @@ public:
 
     void StartRound(const GxRuleNew& rule, int32_t seed, bool isOverHand = true);
     // Takes over a round from its log.
-    bool Resume(ByteSpan resumeData);
+    bool Resume(ByteSpan resumeData, std::string_view version = GxGameResumeManager::newestVersion);
     void FinishRound();
     // Has the table itself play out the round, as the skip button does.
     void SkipRound();

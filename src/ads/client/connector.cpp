@@ -38,9 +38,13 @@ Routine Connector::_Connect(std::string url, OnCreatePostData onCreatePostData, 
         Log::Warning(request.error());
         co_return;
     }
+    Receive(request.bytes(), onParseResponse);
+}
 
+void Connector::Receive(ByteSpan body, const OnParseResponse& onParseResponse) {
+    success_ = false;
     try {
-        ParseResponse(request.bytes(), onParseResponse);
+        ParseResponse(body, onParseResponse);
         success_ = true;
     } catch (const std::exception& error) {
         Log::Exception(error);

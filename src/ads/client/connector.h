@@ -23,6 +23,8 @@ protected:
     using OnParseResponse = std::function<void(const PackMap& response)>;
 
     Routine _Connect(std::string url, OnCreatePostData onCreatePostData, OnParseResponse onParseResponse);
+    // The end of _Connect, for a response's body however it came.
+    void Receive(gorvex::ByteSpan body, const OnParseResponse& onParseResponse);
 
 private:
     static PackMap CreatePostData();

@@ -81,11 +81,15 @@ void ReadEntries(const PackValue* entries, std::optional<Info> (*read)(const Pac
 
 }  // namespace
 
-Routine ConnectorGetAdNetwork::Connect(std::string adType) {
+void ConnectorGetAdNetwork::Clear() {
     adInfos.clear();
     reloadTime = 0;
     movieInfos.clear();
     interstitialInfos.clear();
+}
+
+Routine ConnectorGetAdNetwork::Connect(std::string adType) {
+    Clear();
 
     const auto describeDevice = [&adType](PackMap& request) {
         const ScreenSize screen = Device::current().screen();
@@ -97,6 +101,11 @@ Routine ConnectorGetAdNetwork::Connect(std::string adType) {
     };
     co_await _Connect(AdConfig::AD_SERVER_URL() + "/index.php/get_adnetwork", describeDevice,
                       [this](const PackMap& response) { ParseResponse(response); });
+}
+
+void ConnectorGetAdNetwork::Receive(ByteSpan body) {
+    Clear();
+    Connector::Receive(body, [this](const PackMap& response) { ParseResponse(response); });
 }
 
 void ConnectorGetAdNetwork::ParseResponse(const PackMap& response) {

@@ -19,6 +19,8 @@ public:
     using InterstitialInfo = Info<AdNetworkInterstitial::Id>;
 
     Routine Connect(std::string adType);
+    // Reads the ad server's response as Connect does.
+    void Receive(gorvex::ByteSpan body);
 
     // Whole only after a success.
     std::vector<AdInfo> adInfos;
@@ -27,6 +29,7 @@ public:
     std::vector<InterstitialInfo> interstitialInfos;
 
 private:
+    void Clear();
     void ParseResponse(const PackMap& response);
 };
 

@@ -93,9 +93,12 @@ Routine AdManager::Fetch() {
     auto& connector = node().Add<ConnectorGetAdNetwork>();
     co_await connector.StartRoutine(connector.Connect(adType_));
     connecting_ = false;
-    if (connector.success()) UpdateLists(connector);
+    TakeAnswer(connector);
     connector.DestroyComponent();
+}
 
+void AdManager::TakeAnswer(const ConnectorGetAdNetwork& answer) {
+    if (answer.success()) UpdateLists(answer);
     if (adNetworks_.empty()) FallBackToLastMediation();
     lastTimeGetAdNetwork_ = DateTime::UtcNow();
     isInitialized_ = true;

@@ -78,6 +78,10 @@ public:
 
     bool isMute = false;  // for the networks that have such a setting
 
+    // The end of a fetch: the lists of a good answer replace the old ones, and without networks the last
+    // mediation that the server named stands in.
+    void TakeAnswer(const ConnectorGetAdNetwork& answer);
+
 private:
     // What a full-screen advert interrupts.
     struct Interruption {
