@@ -28,7 +28,7 @@ void GxGame::init(const GxRuleNew& rule, GxEventListener& eventListener) {
 void GxGame::init(const GxRuleNew& rule, int32_t seed, bool isOverHand) {
     rule_.CopyFrom(rule);
     resumeManager.WriteInit({rule_, seed, roundCount, actionId, cardsRemoveHistory, isOverHand});
-    random = RandomRecycle(seed);
+    random.Restart(seed);
     this->isOverHand = isOverHand;
 
     playerLastMeld = playerNext = playerCurrent = nullptr;

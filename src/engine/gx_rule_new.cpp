@@ -1,5 +1,6 @@
 #include "engine/gx_rule_new.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -24,11 +25,13 @@ int ReadVersion(BinaryReader& reader) {
 
 // No round can be dealt or led with these out of range. Odd values of the other options do no harm and are kept.
 void RequirePlayable(const GxRuleNew& rule) {
-    for (const std::string_view name : {"playerNum", "jkNum", "startType"}) {
-        const GxRuleNew::Field& field = *GxRuleNew::FindField(name);
-        const int value = field.get(rule);
-        if (value < field.firstValue || value > field.lastValue()) {
-            throw std::runtime_error(fmt::format("invalid {}={}", name, value));
+    // Every round checks its rules, so the fields are found only once.
+    static const std::array fields = {GxRuleNew::FindField("playerNum"), GxRuleNew::FindField("jkNum"),
+                                      GxRuleNew::FindField("startType")};
+    for (const GxRuleNew::Field* field : fields) {
+        const int value = field->get(rule);
+        if (value < field->firstValue || value > field->lastValue()) {
+            throw std::runtime_error(fmt::format("invalid {}={}", field->name, value));
         }
     }
 }
@@ -36,14 +39,20 @@ void RequirePlayable(const GxRuleNew& rule) {
 }  // namespace
 
 void GxRuleNew::Write(BinaryWriter& writer) const {
-    std::vector<bool> bits;
-    for (const Field& field : Fields()) SerializeUtil::AddToBools(bits, field.bitCount, field.get(*this));
-    Bytes bytes = SerializeUtil::PackBits(bits);
-    bytes.resize(bits.size() / 8 + 1);
+    // The bits of SerializeUtil::AddToBools and PackBits, packed at once: every round writes its rules to its log.
+    std::array<uint8_t, 32> bytes{};
+    size_t offset = 0;
+    for (const Field& field : Fields()) {
+        const int value = field.get(*this);
+        for (int bit = 0; bit < field.bitCount; ++bit, ++offset) {
+            if ((value >> bit & 1) != 0) bytes.at(offset / 8) |= 1U << offset % 8;
+        }
+    }
+    const size_t size = offset / 8 + 1;
 
     writer.Write(DATA_VERSION);
-    writer.Write(static_cast<uint8_t>(bytes.size()));
-    writer.WriteBytes(bytes);
+    writer.Write(static_cast<uint8_t>(size));
+    writer.WriteBytes(std::span(bytes).first(size));
 }
 
 void GxRuleNew::Read(BinaryReader& reader) {

@@ -8,6 +8,12 @@ namespace gorvex {
 
 RandomRecycle::RandomRecycle(int32_t seed) : seed_(seed), generator_(static_cast<uint32_t>(seed)) {}
 
+void RandomRecycle::Restart(int32_t seed) {
+    seed_ = seed;
+    count_ = 0;
+    generator_.seed(static_cast<uint32_t>(seed));
+}
+
 int RandomRecycle::Next(int maxValue) {
     ++count_;
     int32_t raw = 0;
@@ -25,7 +31,7 @@ void RandomRecycle::write(BinaryWriter& writer) const {
 void RandomRecycle::read(BinaryReader& reader) {
     const int32_t seed = reader.ReadInt32();
     const int32_t count = reader.ReadInt32();
-    *this = RandomRecycle(seed);
+    Restart(seed);
     while (count_ < count) Next(1);
 }
 

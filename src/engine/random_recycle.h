@@ -17,6 +17,9 @@ class RandomRecycle {
 public:
     explicit RandomRecycle(int32_t seed = 0);
 
+    // The same as a new generator of that seed, without copying the state.
+    void Restart(int32_t seed);
+
     int32_t seed() const { return seed_; }
     int32_t count() const { return count_; }
 

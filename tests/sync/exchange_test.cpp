@@ -1,4 +1,6 @@
 // The boot exchange and the upload, over real HTTP.
+#include <chrono>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -156,8 +158,11 @@ TEST_F(RealServer, GetsEverythingThatMisbehavingServersDidNotTake) {
         bad.SetAnswer(answer);
         game.Relaunch(url);
         game.waitsForTransfers = !answer.stalls;
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(game.RunExchange<ConnectionBoot>().isError, isError) << url << answer.body;
         EXPECT_EQ(game.RunExchange<ConnectionSnedGameData>().isError, isError) << url << answer.body;
+        // A stall lasts a whole minute on the game's clock; a frame that waited for it would make that real time.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << url << answer.body;
         EXPECT_THAT(game.TakeErrors(), SizeIs(isError ? 0 : 2));
     }
     EXPECT_THAT(untrusted.received(), IsEmpty());

@@ -23,7 +23,10 @@ int Dice::Below(size_t count) {
 }
 
 GxMove RandomSeat::ChooseMove(const GxGame& game, const GxPlayer& player, Dice& dice) {
-    legal_ = player.GetMelds();
+    const MeldList& melds = player.GetMelds();
+    // On an empty field every play is legal, and copying them would cost more than choosing.
+    if (game.field.empty() && !melds.empty()) return GxMove::Play(melds[dice.Below(melds.size())]);
+    legal_ = melds;
     game.filterMeld(legal_);
     return legal_.empty() ? GxMove::Pass() : GxMove::Play(legal_[dice.Below(legal_.size())]);
 }
