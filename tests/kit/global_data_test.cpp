@@ -131,6 +131,24 @@ TEST(UserId, StartsAsTheDeviceIdWhichOutlivesTheData) {
     EXPECT_EQ(DeviceUniqueId(), first);
 }
 
+TEST(UserId, IsOurOwnChanceAndNeverLogged) {
+    std::string logged;
+    const Log::Listener listener([&](LogType, std::string_view message) { logged.append(message) += "\n"; });
+    TestDevice device({.debugBuild = true, .appDebug = true});
+    const std::string made = TresslyLib::GetUniqueId();
+    EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{32}"));
+    TresslyLib::SetUniqueId("assigned-by-the-server");
+    device.Restart();
+    EXPECT_EQ(TresslyLib::GetUniqueId(), "assigned-by-the-server");
+    device.Stop();
+
+    // Drawn anew for another home folder on the same machine, so nothing of the machine is in it.
+    const TestDevice other;
+    EXPECT_NE(DeviceUniqueId(), made);
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr(made)));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("assigned-by-the-server")));
+}
+
 TEST(Links, AreEncodedAndKeepToTheirSchemes) {
     TestDevice device;
     Utility::OpenMail("a b@c", "件 &", "x\r\n");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "kit/bug_reporter_view.h"
 #include "kit/create_template.h"
 #include "kit/effects/feather.h"
@@ -15,6 +17,7 @@
 #include "kit/parts/widget_mask_texture.h"
 #include "kit/screen_layout.h"
 #include "kit/singleton_component.h"
+#include "platform/graphics/resources.h"
 #include "platform/services/unattended_desktop.h"
 #include "storage/bug_reporter.h"
 #include "support/scene/scene_driver.h"
@@ -138,6 +141,44 @@ TEST(WidgetMaskTexture, ShowsThePartOfTheTargetUnderIt) {
     masked->Draw(list, {});
     EXPECT_EQ(list.vertices().front().rgba >> 24, 0);
     EXPECT_EQ(list.vertices().back().rgba >> 24, 255);
+}
+
+TEST(CardArt, EveryCardIsOnTheSheetAndSharpAtTwiceTheSize) {
+    std::vector<std::string> names;
+    for (const char suit : {'S', 'C', 'H', 'D'}) {
+        for (int face = 1; face <= 13; ++face) names.push_back(fmt::format("{}{:02}", suit, face));
+    }
+    names.insert(names.end(), {"JK", "card00", "card_reverse"});
+    ASSERT_EQ(names.size(), 55u);
+
+    SceneDriver scene;
+    const AtlasPtr atlas = Resources::LoadAtlas("cards");
+    const Vec2 sheetPixels{atlas->texture->pixels().width, atlas->texture->pixels().height};
+    for (const std::string& name : names) {
+        const AtlasSprite* card = atlas->Find(name);
+        ASSERT_NE(card, nullptr) << name;
+        // Drawn at twice the size, a card needs two pixels of its sheet a unit.
+        const Vec2 pixels = card->uv.size() * sheetPixels;
+        EXPECT_GE(pixels.x, 2 * card->trim.size().x - 1) << name;
+        EXPECT_GE(pixels.y, 2 * card->trim.size().y - 1) << name;
+    }
+
+    // At their natural size, a page at a time.
+    constexpr int columns = 4;
+    constexpr int rows = 5;
+    const Vec2 cell = atlas->Find("S01")->size + Vec2{12, 16};
+    for (size_t first = 0, page = 1; first < names.size(); first += columns * rows, ++page) {
+        scene.Show([&](Node& root) {
+            const auto screen = ui::Screen(root, {.background = "bg_velvet"});
+            for (size_t i = first; i < std::min(names.size(), first + columns * rows); ++i) {
+                const int place = static_cast<int>(i - first);
+                const Vec2 at{cell.x * (place % columns - (columns - 1) / 2.f),
+                              cell.y * ((rows - 1) / 2.f - static_cast<float>(place / columns))};
+                ui::Sprite(screen, {.at = at, .atlas = "cards", .sprite = names[i]});
+            }
+        });
+        scene.Shot(fmt::format("cards_{}", page), 2);
+    }
 }
 
 TEST(ScreenFit, ATallScreenGetsATallerInterfaceOnEveryScreen) {

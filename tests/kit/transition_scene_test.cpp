@@ -71,6 +71,18 @@ TEST_F(Transition, ASecondRequestCountsOnlyOnceTheScreenHasChanged) {
     EXPECT_TRUE(scene.CanTap("Button"));
 }
 
+TEST_F(Transition, ADoubleTapChangesTheScreenOnce) {
+    scene.world().AddScreen(
+        "Bonus", [](Node& root) { ui::Button(ui::Screen(root), {}, [] { TransitionScene::LoadLevel("Gacha"); }); });
+    Go("Bonus");
+    const Vec2 button = scene.PointOn(scene.Find("Button"));
+    scene.TapAt(button);
+    scene.TapAt(button);
+    scene.RunUntil([] { return !TransitionScene::isRunning(); });
+    EXPECT_EQ(TransitionScene::GetHistory(0), "Gacha");
+    EXPECT_TRUE(TransitionScene::IsBeforeScene("Bonus")) << "a second draw would come from the prize machine";
+}
+
 TEST_F(Transition, ShowsTheAdvertAndUploadsBehindTheCover) {
     hooks.isReadyInterstitial = [] { return true; };
     TransitionScene::LoadLevel("Title", true);

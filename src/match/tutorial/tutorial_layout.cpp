@@ -102,6 +102,9 @@ void TutorialLayout(Node& root) {
     const auto top = ui::TopLayer(table.uiRoot, "Top", table_layer::message);
     ui::Sprite(top, {.at = {0, -52}, .atlas = atlas, .sprite = "title"});
     lesson.dialogTop = Instructions(top, {.name = "Instruction", .at = {0, -80}, .size = {628, 156}}, 1.28f);
+    // The title lies under the instructions and must not show through the glass of their panel.
+    ui::Fill(lesson.dialogTop->node(),
+             {.name = "Backing", .size = Vec2{628, 156} - 12.f, .color = theme::ink, .depth = -1});
     lesson.dialogCenter = Instructions(table.uiRoot, {.name = "Request", .at = {0, -60}, .size = {480, 240}}, 1.5f);
     lesson.dialogCenterBig = Explanation(table.uiRoot, lesson);
 
