@@ -1,10 +1,11 @@
 // From a first place on the result panel through the prize machine, its bonus draw and back to the collection.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "kit/global_data.h"
 #include "menus/collection/collection.h"
 #include "menus/collection/collection_detail_view.h"
 #include "menus/gacha/gacha_control.h"
+#include "platform/audio/audio.h"
 #include "platform/services/unattended_desktop.h"
 #include "progress/win_count_manager.h"
 #include "support/game/table_player.h"
@@ -127,6 +128,9 @@ TEST(GachaJourney, AFirstPlaceWinsAPictureThatTheCollectionShowsAsNew) {
     game.Tap("Detail/Close");
     game.RunUntil([&] { return game.FindComponent<Collection>()->isIdle(); });
     EXPECT_FALSE(game.IsShown(won + "/New")) << "looking at it took the mark away";
+    EXPECT_THAT(Audio::history(),
+                testing::IsSupersetOf({"bgm_game_normal", "se_lever_move", "se_lever_on", "se_open_ball", "se_counter",
+                                       "se_finish", "se_zoom_in", "se_zoom_out", "bgm_collection", "se_scroll"}));
 }
 
 // Both banners stand over the result; the views of the picture take the whole screen, so they go while one runs.
