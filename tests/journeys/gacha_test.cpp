@@ -1,9 +1,11 @@
 // From a first place on the result panel through the prize machine, its bonus draw and back to the collection.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "kit/global_data.h"
 #include "menus/collection/collection.h"
+#include "menus/collection/collection_detail_view.h"
 #include "menus/gacha/gacha_control.h"
+#include "platform/audio/audio.h"
 #include "platform/services/unattended_desktop.h"
 #include "progress/win_count_manager.h"
 #include "support/game/table_player.h"
@@ -105,6 +107,94 @@ TEST(GachaJourney, AFirstPlaceWinsAPictureThatTheCollectionShowsAsNew) {
     }
     game.Shot("journey_collection");
     EXPECT_TRUE(game.IsShown(won + "/New"));
+
+    game.Tap(won);
+    game.RunUntil([&] {
+        if (game.CanTap("DialogCommon/Close")) game.Tap("DialogCommon/Close");
+        return game.FindComponent<Collection>()->detailView->isIdle();
+    });
+    EXPECT_EQ(game.FindComponent<Collection>()->detailView->item()->id, won);
+    game.Tap("Detail/Kaisetu");
+    game.RunUntil([&] { return game.CanTap("Commentary/Close"); });
+    EXPECT_TRUE(game.ShowsText(CollectionManager::instance().GetItem(won)->text));
+    game.Shot("journey_collection_commentary");
+    game.Tap("Commentary/Close");
+    game.RunUntil([&] { return game.FindComponent<Collection>()->detailView->isIdle(); });
+    game.Tap("Detail/Frame");
+    game.Run(1);
+    game.Shot("journey_collection_zoom");
+    game.TapAt({0, 0});
+    game.RunUntil([&] { return game.FindComponent<Collection>()->detailView->isIdle(); });
+    game.Tap("Detail/Close");
+    game.RunUntil([&] { return game.FindComponent<Collection>()->isIdle(); });
+    EXPECT_FALSE(game.IsShown(won + "/New")) << "looking at it took the mark away";
+    EXPECT_THAT(Audio::history(),
+                testing::IsSupersetOf({"bgm_game_normal", "se_lever_move", "se_lever_on", "se_open_ball", "se_counter",
+                                       "se_finish", "se_zoom_in", "se_zoom_out", "bgm_collection", "se_scroll"}));
+}
+
+// Both banners stand over the result; the views of the picture take the whole screen, so they go while one runs.
+TEST(GachaJourney, TheBannersLeaveTheViewsOfTheWonPictureAlone) {
+    GameDriver game({.screen = {1080, 2340}});
+    game.frameSeconds = 0.05;
+    game.BootToTitle();
+    for (auto& set : CollectionManager::instance().itemSetList) set.hasData = set.id == "a";
+    GlobalData::instance().config.gacha = true;
+    GlobalData::instance().config.gachaHiSpeed = true;
+    game.StartMatch();
+    TablePlayer(game).WinRound();
+    game.Tap("RoundResult/Gacha");
+    game.RunUntilScreen("Gacha");
+    game.TapWhenReady("DialogCommon/Close");
+    game.RunUntil([&] { return Control(game).isIdle() && game.CanTap("InHouseBanner"); });
+    game.Run(0.5);
+    game.Shot("journey_banners");
+
+    const auto expectBanners = [&](bool shown, const char* where) {
+        EXPECT_EQ(game.IsShown("InHouseBanner"), shown) << where;
+        EXPECT_EQ(game.IsShown("SampleBanner"), shown) << where;
+    };
+    expectBanners(true, "over the result");
+    const Rect bottom = game.Find("BannerImage").widget()->worldRect();
+    EXPECT_NEAR(bottom.min.y, -game.world().viewSize().y / 2, 0.5) << "along the bottom edge";
+    for (const char* button : {"Next", "Title", "Share", "Kaisetu", "Result/Zoom"}) {
+        const Rect face = game.Find(button).widget()->worldRect();
+        EXPECT_GT(face.min.y, bottom.max.y) << button << " stands clear of the bottom banner";
+    }
+
+    const struct {
+        const char* opener;
+        const char* closer;
+    } views[] = {{"Kaisetu", "Commentary/Close"}, {"Result/Zoom", ""}, {"Share", "No"}};
+    for (const auto& [opener, closer] : views) {
+        game.Tap(opener);
+        game.Run(1);
+        expectBanners(false, opener);
+        if (*closer) {
+            game.TapWhenReady(closer);
+        } else {
+            game.TapAt({0, 0});
+        }
+        game.RunUntil([&] { return Control(game).isIdle(); });
+        game.Run(0.5);
+        expectBanners(true, opener);
+    }
+
+    game.Tap("Kaisetu");
+    game.RunUntil([&] { return game.CanTap("Commentary/Close"); });
+    game.Tap("Stage/ItemView/Frame");
+    game.Run(1);
+    game.TapAt({0, 0});
+    game.Run(1);
+    expectBanners(false, "the zoom over the commentary has closed, the commentary not yet");
+    game.Tap("Commentary/Close");
+    game.RunUntil([&] { return Control(game).isIdle(); });
+    game.Run(0.5);
+    expectBanners(true, "after the commentary");
+
+    game.Tap("Title");
+    game.BootToTitle();
+    EXPECT_FALSE(game.IsShown("InHouseBanner")) << "the bottom banner is the prize machine's own";
 }
 
 }  // namespace

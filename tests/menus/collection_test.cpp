@@ -178,6 +178,32 @@ TEST_F(CollectionScreen, OnlyTheSheetOfTheShownSetIsHeld) {
     EXPECT_EQ(visited, 46);
 }
 
+TEST(OfflineCollection, PagesAndViewsWorkWithoutTheSetsSheets) {
+    GalleryVisitor visitor({.serverUrl = "http://127.0.0.1:1"});
+    for (auto& set : visitor.cm().itemSetList) set.hasData = set.id == "a" || set.id == "b";
+    visitor.cm().AddItem("a_1");
+    visitor.cm().AddItem("b_2");
+    visitor.OpenCollection();
+    GameDriver& game = visitor.game;
+    game.Tap("Right");
+    EXPECT_EQ(visitor.SettledPage(), "b");
+    visitor.OpenDetail("b_2");
+    game.Shot("detail_offline");
+    game.Tap("Detail/Kaisetu");
+    game.RunUntil([&] { return game.CanTap("Commentary/Close"); });
+    game.Tap("Commentary/Close");
+    game.RunUntil([&] { return visitor.detail().isIdle(); });
+    game.Tap("Detail/Frame");
+    game.Run(1);
+    game.TapAt({0, 0});
+    game.RunUntil([&] { return visitor.detail().isIdle(); });
+    game.Tap("Detail/Close");
+    EXPECT_EQ(visitor.SettledPage(), "b");
+    game.Tap("Back");
+    game.RunUntilScreen("Title");
+    (void)game.TakeErrors();
+}
+
 TEST(Commentary, TakesTheExtraWidthOfATabletOnly) {
     for (const auto& [screen, width] : {std::pair{ScreenSize{1080, 2340}, 620}, {{768, 1024}, 832}}) {
         GalleryVisitor visitor({.screen = screen});

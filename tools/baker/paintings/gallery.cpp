@@ -1,6 +1,8 @@
 // Plans the gallery from the collection table: every picture, sheet and caption.
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 #include "paintings/captions.h"
 #include "paintings/core/studio.h"
 #include "paintings/motifs.h"
@@ -53,12 +55,12 @@ Recipe RecipeOf(const json& set, const json& item, const Motifs& motifs) {
     const bool isWide = item.at("format") == "wide";
     const std::string id = item.at("id");
     const std::vector<std::string> scene = item.at("scene");
+    // A blank sheet would ship as a prize, so a picture without a scene fails the bake.
+    if (scene.empty()) throw std::runtime_error("the picture " + id + " has no scene");
     return {.seed = id,
             .width = isWide ? longSide : shortSide,
             .height = isWide ? shortSide : longSide,
-            .technique =
-                Instruction(scene.empty() ? "colour-field"
-                                          : set.at("technique").get<std::string>() + " " + item.value("finish", "")),
+            .technique = Instruction(set.at("technique").get<std::string>() + " " + item.value("finish", "")),
             .scene = motifs.Unfold(scene, Instruction(id + " title=" + item.at("title").get<std::string>()))};
 }
 
