@@ -1,0 +1,39 @@
+// The random player over every screen, in a short form. Each row is a seed; a fault that a seed once found stays
+// here as its row. `gorvex-monkey --events N --seed S` plays the long form.
+#include <gtest/gtest.h>
+
+#include "monkey/monkey.h"
+
+namespace gorvex::test {
+namespace {
+
+struct Case {
+    const char* why;
+    uint64_t seed;
+    int64_t events = 600;
+};
+
+const Case cases[] = {
+    {.why = "small screen, debug build", .seed = 1},
+    {.why = "tall screen, debug settings", .seed = 2},
+    {.why = "tablet screen", .seed = 3},
+    {.why = "release build", .seed = 7},
+};
+
+class MonkeyRun : public testing::TestWithParam<Case> {};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, testing::ValuesIn(cases),
+                         [](const auto& info) { return std::to_string(info.param.seed); });
+
+TEST_P(MonkeyRun, NothingIsLoggedAndTheTitleStaysInReach) {
+    const Case& row = GetParam();
+    GameDriver game(Monkey::DeviceFor(row.seed));
+    const MonkeyReport report =
+        Monkey(game, {.seed = row.seed, .events = row.events, .eventsBetweenWalksHome = 200}).Run();
+    EXPECT_EQ(report.fault, "") << row.why << "\n" << Describe(report);
+    EXPECT_EQ(report.events, row.events);
+    EXPECT_GT(report.arrivals.size(), 2U) << "the player should leave the title now and then";
+}
+
+}  // namespace
+}  // namespace gorvex::test

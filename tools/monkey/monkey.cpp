@@ -1,0 +1,428 @@
+#include "monkey/monkey.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "kit/transition_scene.h"
+#include "menus/title/title_control.h"
+#include "platform/services/system_sheet.h"
+#include "platform/ui/controls.h"
+
+namespace gorvex::test {
+namespace {
+
+constexpr size_t trailLength = 40;
+constexpr int triesForATarget = 12;
+constexpr double walkActionSeconds = 3;
+
+using Kind = Monkey::Kind;
+
+struct Weighted {
+    Kind kind;
+    int weight;
+    const char* name;
+};
+
+// Out of a thousand. Relaunches are rare because each one plays the start-up again.
+constexpr std::array weights{
+    Weighted{Kind::TapButton, 340, "tap a button"},
+    Weighted{Kind::TapCollider, 130, "tap a collider"},
+    Weighted{Kind::TapAnywhere, 100, "tap anywhere"},
+    Weighted{Kind::LongPress, 30, "long press"},
+    Weighted{Kind::Drag, 70, "drag"},
+    Weighted{Kind::Swipe, 70, "swipe"},
+    Weighted{Kind::Wheel, 50, "wheel"},
+    Weighted{Kind::Back, 70, "back key"},
+    Weighted{Kind::Type, 20, "type"},
+    Weighted{Kind::Wait, 90, "wait"},
+    Weighted{Kind::Pause, 27, "pause"},
+    Weighted{Kind::Relaunch, 3, "relaunch"},
+};
+
+// The debug buttons that make the game log an error on purpose, and a part of that error's text.
+struct SteeredFault {
+    std::string_view button;
+    std::string_view error;
+};
+constexpr std::array steeredFaults{
+    SteeredFault{"ThrowTest", "test"},
+    SteeredFault{"SaveDataError", "resume"},
+};
+
+constexpr std::array typedTexts{
+    "a",   "花子", "[FF0000]赤", "１２３４５６７８９０", "😀👍",   "e\u0301", "%s%n{}{0}",
+    "   ", "ﾃｽﾄ",  "\u202etxet", "line\nbreak\ttab",     "\"'<>&", "ＡＢＣ",  "0123456789abcdefghijklmnopqrstuvwxyz",
+};
+constexpr std::array editingKeys{Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End};
+
+}  // namespace
+
+DeviceOptions Monkey::DeviceFor(uint64_t seed) {
+    static constexpr std::array screens{ScreenSize{640, 1136}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}};
+    return {.screen = screens.at(seed % screens.size()),
+            .debugBuild = seed % 4 != 3,
+            .appDebug = seed % 2 == 1,
+            .seed = static_cast<uint32_t>(seed)};
+}
+
+double Monkey::FrameSecondsFor(uint64_t seed) {
+    static constexpr std::array frames{1.0 / 30, 1.0 / 60, 0.05};
+    return frames.at((seed / 3) % frames.size());
+}
+
+Monkey::Monkey(GameDriver& game, MonkeyOptions options) : game_(game), options_(options), chance_(options.seed) {
+    game_.frameSeconds = FrameSecondsFor(options.seed);
+}
+
+MonkeyReport Monkey::Run() {
+    const int64_t startTicks = game_.device.utcTicks;
+    try {
+        game_.Step();
+        NoteScreen();
+        while (report_.events < options_.events && report_.fault.empty()) {
+            PlayOne();
+            ++report_.events;
+            Check();
+            if (report_.fault.empty() && report_.events % options_.eventsBetweenWalksHome == 0) (void)WalkHome();
+        }
+        if (report_.fault.empty()) (void)WalkHome();
+    } catch (const std::exception& error) {
+        Note(fmt::format("raised: {}", error.what()));
+        if (report_.fault.empty()) report_.fault = fmt::format("raised: {}", error.what());
+    }
+    if (!report_.fault.empty()) {
+        report_.fault = fmt::format("seed {}, event {}, on \"{}\": {}", options_.seed, report_.events,
+                                    game_.world().screenName(), report_.fault);
+    }
+    report_.gameSeconds = static_cast<double>(game_.device.utcTicks - startTicks) / TestDevice::ticksPerSecond;
+    return std::move(report_);
+}
+
+void Monkey::PlayOne() {
+    NoteWindows();
+    ++report_.eventsOnScreen[game_.world().screenName()];
+    if (game_.world().input().textFocus && OneIn(2)) return Play(Kind::Type);
+    int draw = Uniform(0, 999);
+    for (const Weighted& entry : weights) {
+        if ((draw -= entry.weight) < 0) {
+            ++report_.kinds[entry.name];
+            return Play(entry.kind);
+        }
+    }
+}
+
+void Monkey::Play(Kind kind) {
+    switch (kind) {
+        case Kind::TapButton:
+        case Kind::TapCollider:
+            if (const auto target = PickTappable(kind == Kind::TapButton)) {
+                Note(fmt::format("tap {} at ({:.0f}, {:.0f})", target->node->path(), target->point.x, target->point.y));
+                for (const SteeredFault& fault : steeredFaults) {
+                    if (target->node->name == fault.button) steeredFaults_.emplace_back(fault.error);
+                }
+                return game_.TapAt(target->point);
+            }
+            return Play(Kind::TapAnywhere);
+        case Kind::TapAnywhere: {
+            const Vec2 point = AnyPoint();
+            Note(fmt::format("tap at ({:.0f}, {:.0f})", point.x, point.y));
+            return game_.TapAt(point);
+        }
+        case Kind::LongPress: {
+            const Vec2 point = AnyPoint();
+            const double seconds = Uniform(0.3, 2.0);
+            Note(fmt::format("press at ({:.0f}, {:.0f}) for {:.1f} s", point.x, point.y, seconds));
+            game_.Press(point);
+            game_.Run(seconds);
+            return game_.Release();
+        }
+        case Kind::Drag:
+        case Kind::Swipe: {
+            const Vec2 from = AnyPoint();
+            const Vec2 to =
+                kind == Kind::Drag ? AnyPoint() : from + Vec2{Uniform(-600.f, 600.f), Uniform(-600.f, 600.f)};
+            const double seconds = kind == Kind::Drag ? Uniform(0.05, 1.2) : game_.frameSeconds * Uniform(1, 3);
+            Note(fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in {:.2f} s",
+                             kind == Kind::Drag ? "drag" : "swipe", from.x, from.y, to.x, to.y, seconds));
+            return game_.Drag(from, to, seconds);
+        }
+        case Kind::Wheel: {
+            const Vec2 point = AnyPoint();
+            const auto notches = static_cast<float>(Uniform(-8, 8));
+            Note(fmt::format("wheel {} at ({:.0f}, {:.0f})", notches, point.x, point.y));
+            return game_.Wheel(point, notches);
+        }
+        case Kind::Back: Note("back key"); return game_.Back();
+        case Kind::Type: return TypeSomething();
+        case Kind::Wait: {
+            const double seconds = Uniform(0.05, 2.0);
+            Note(fmt::format("wait {:.2f} s", seconds));
+            return game_.Run(seconds);
+        }
+        case Kind::Pause: {
+            static constexpr std::array away{2.0, 40.0, 15 * 60.0, 3 * 3600.0, 2 * 86400.0};
+            const double seconds = away.at(Uniform<size_t>(0, away.size() - 1));
+            Note(fmt::format("pause for {} s", seconds));
+            game_.Pause();
+            game_.device.AdvanceClock(seconds);
+            game_.Resume();
+            return game_.Step();
+        }
+        case Kind::Relaunch: return Relaunch();
+    }
+}
+
+void Monkey::TypeSomething() {
+    if (!game_.world().input().textFocus) {
+        Note("back key, with nothing to type into");
+        return game_.Back();
+    }
+    switch (Uniform(0, 3)) {
+        case 0:
+        case 1: {
+            const std::string text = typedTexts.at(Uniform<size_t>(0, typedTexts.size() - 1));
+            Note(fmt::format("type \"{}\"", text));
+            return game_.Type(text);
+        }
+        case 2: Note("editing key"); return game_.PressKey(editingKeys.at(Uniform<size_t>(0, editingKeys.size() - 1)));
+        default: Note("enter"); return game_.PressKey(Key::Enter);
+    }
+}
+
+std::optional<Monkey::Target> Monkey::PickTappable(bool buttonsOnly) {
+    std::vector<Ref<Node>> nodes;
+    if (buttonsOnly) {
+        for (const Ref<Button>& button : game_.root().GetAllInChildren<Button>()) {
+            if (button->isLive()) nodes.emplace_back(button->node());
+        }
+    } else {
+        for (const Ref<Collider>& collider : game_.root().GetAllInChildren<Collider>()) {
+            if (collider->isLive()) nodes.emplace_back(collider->node());
+        }
+    }
+    std::ranges::shuffle(nodes, chance_);
+    if (nodes.size() > triesForATarget) nodes.resize(triesForATarget);
+    for (const Ref<Node>& node : nodes) {
+        if (const auto point = OpenPoint(*node)) return Target{node, *point};
+    }
+    return std::nullopt;
+}
+
+// Coarser than the driver's search, which matters when most of the screen lies under a window: a hit test walks
+// the whole tree.
+std::optional<Vec2> Monkey::OpenPoint(Node& node) {
+    Ref<Collider> collider = node.collider();
+    if (!collider) {
+        for (const Ref<Collider>& below : node.GetAllInChildren<Collider>()) {
+            if (below->isLive()) {
+                collider = below;
+                break;
+            }
+        }
+    }
+    if (!collider || !collider->isLive()) return std::nullopt;
+    World& world = game_.world();
+    const Rect view = Rect::Around({0, 0}, world.viewSize());
+    const Rect box = collider->localRect();
+    static constexpr std::array shares{Vec2{0.5f, 0.5f},   Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.25f},
+                                       Vec2{0.25f, 0.75f}, Vec2{0.75f, 0.75f}, Vec2{0.1f, 0.5f}};
+    for (const Vec2 share : shares) {
+        const Vec2 point = collider->node().pose().Flat(box.min + box.size() * share);
+        if (view.Contains(point) && world.HitTest(world.WorldToScreen(point)) == collider) return point;
+    }
+    return std::nullopt;
+}
+
+Vec2 Monkey::AnyPoint() {
+    const Vec2 half = game_.world().viewSize() / 2.f;
+    return {Uniform(-half.x, half.x), Uniform(-half.y, half.y)};
+}
+
+void Monkey::Relaunch() {
+    if (OneIn(2)) {
+        Note("close and start again");
+        game_.Restart();
+    } else {
+        Note("crash and start again");
+        game_.Kill();
+    }
+    ++report_.relaunches;
+    steeredFaults_.clear();
+    game_.Step();
+}
+
+// The window's host ends the app when it asks to quit; the player starts it again.
+void Monkey::FollowQuit() {
+    if (!game_.world().isQuitRequested()) return;
+    Note("the app quit; start again");
+    ++report_.relaunches;
+    game_.Restart();
+    steeredFaults_.clear();
+    game_.Step();
+}
+
+void Monkey::Check() {
+    FollowQuit();
+    NoteScreen();
+    for (const std::string& error : game_.TakeErrors()) {
+        const bool isSteered = std::ranges::any_of(
+            steeredFaults_, [&error](const std::string& part) { return error.find(part) != error.npos; });
+        if (isSteered) {
+            ++report_.steeredErrors;
+            continue;
+        }
+        Note(fmt::format("logged: {}", error));
+        if (report_.fault.empty()) report_.fault = fmt::format("logged: {}", error);
+    }
+}
+
+bool Monkey::IsAtTitle() {
+    const auto title = game_.FindComponent<TitleControl>();
+    if (!title || !title->initlized() || TransitionScene::isRunning()) return false;
+    const auto start = game_.FindAll("Menu/Start");
+    return !start.empty() && OpenPoint(*start.front());
+}
+
+void Monkey::Settle(double limit) {
+    // Looking for an open point is dear, so not in every frame.
+    constexpr int framesBetweenLooks = 6;
+    int frame = 0;
+    (void)game_.TryRunUntil([&] { return frame++ % framesBetweenLooks == 0 && IsAtTitle(); }, limit);
+}
+
+bool Monkey::WalkHome() {
+    ++report_.walksHome;
+    const std::string from = game_.world().screenName();
+    Note(fmt::format("walk home from \"{}\"", from));
+    wayOff_ = WayOff::None;
+    for (int action = 0;; ++action) {
+        Settle(walkActionSeconds);
+        Check();
+        if (!report_.fault.empty()) return false;
+        if (IsAtTitle()) {
+            if (options_.onHome) options_.onHome(report_);
+            return true;
+        }
+        if (action == options_.walkHomeActions) break;
+        TakeWayHome(action);
+    }
+    report_.fault = fmt::format("cannot get back to the title from \"{}\" by {} taps and back keys\n{}", from,
+                                options_.walkHomeActions, DescribeScene());
+    return false;
+}
+
+// One tap or key stroke towards the title: what leaving asked for, else closing what is open, else the back key or,
+// on the table, its settings window, which has the way off.
+void Monkey::TakeWayHome(int action) {
+    const WayOff wayOff = std::exchange(wayOff_, WayOff::None);
+    if (game_.world().screenName() == "Boot" && TapFirst({"Window/Yes"})) return;  // its refusal ends the app
+    if (wayOff == WayOff::Asked && TapFirst({"Window/Yes", "DialogYN/Yes", "Yes"})) return;
+    if (wayOff == WayOff::Offered && TapFirst({"Suspend", "Exit"})) {
+        wayOff_ = WayOff::Asked;
+        return;
+    }
+    // A rule's open choice list covers the screen, and a tap on it outside its items closes it.
+    if (TapFirst({"DropdownList", "AdClose", "Window/Close", "Window/No", "DialogYN/No", "01-ButtonAtode",
+                  "02-ButtonNo", "Close", "Cancel", "No", "Back"})) {
+        return;
+    }
+    if (action % 2 == 1 && TapFirst({"RoundResult/Title"})) {
+        wayOff_ = WayOff::Asked;
+        return;
+    }
+    if (action % 2 == 1 && TapFirst({"Corners/Config"})) {
+        wayOff_ = WayOff::Offered;
+        return;
+    }
+    Note("walk: back key");
+    game_.Back();
+}
+
+bool Monkey::TapFirst(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        for (const Ref<Node>& node : game_.FindAll(name)) {
+            const auto point = OpenPoint(*node);
+            if (!point) continue;
+            Note(fmt::format("walk: tap {}", node->path()));
+            game_.TapAt(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Monkey::Note(std::string what) {
+    std::string line = fmt::format("#{} {}: {}", report_.events, game_.world().screenName(), what);
+    if (options_.onEvent) options_.onEvent(line);
+    // A walk home that finds nothing to tap presses the back key over and over.
+    if (!report_.trail.empty() && report_.trail.back().starts_with(line)) {
+        std::string& last = report_.trail.back();
+        const size_t times = last.size() > line.size() ? std::stoul(last.substr(line.size() + 3)) : 1;
+        last = fmt::format("{} x {}", line, times + 1);
+        return;
+    }
+    report_.trail.push_back(std::move(line));
+    if (report_.trail.size() > trailLength) report_.trail.pop_front();
+}
+
+// What a person needs to see of a screen that the walk home could not leave: its texts, and its buttons with what
+// covers each of them.
+std::string Monkey::DescribeScene() {
+    std::string text = fmt::format("texts: {}\nbuttons:\n", fmt::join(game_.Texts(), " | "));
+    World& world = game_.world();
+    for (const Ref<Button>& button : game_.root().GetAllInChildren<Button>()) {
+        if (!button->isLive()) continue;
+        const Collider* collider = button->node().collider();
+        std::string state = "no collider";
+        if (collider) {
+            const Vec2 centre = button->node().pose().Flat(collider->localRect().centre());
+            const Ref<Collider> cover = world.HitTest(world.WorldToScreen(centre));
+            state = cover.get() == collider ? "open" : cover ? "under " + cover->node().path() : "off the screen";
+        }
+        text += fmt::format("  {}: {}\n", button->node().path(), state);
+    }
+    return text;
+}
+
+void Monkey::NoteScreen() {
+    const std::string& screen = game_.world().screenName();
+    if (screen == screen_) return;
+    screen_ = screen;
+    ++report_.arrivals[screen];
+}
+
+void Monkey::NoteWindows() {
+    for (const Ref<Node>& window : game_.FindAll("Window")) {
+        if (window->parent()) ++report_.windowsSeen[window->parent()->name];
+    }
+    for (const Ref<SystemSheet>& sheet : game_.root().GetAllInChildren<SystemSheet>()) {
+        if (sheet->isLive()) ++report_.windowsSeen[sheet->node().name];
+    }
+}
+
+std::string Describe(const MonkeyReport& report) {
+    std::string text = fmt::format("{} events, {:.0f} s on the stepped clock, {} walks home, {} relaunches\n",
+                                   report.events, report.gameSeconds, report.walksHome, report.relaunches);
+    const auto table = [&text](std::string_view heading, const std::map<std::string, int64_t>& counts) {
+        std::vector<std::pair<std::string, int64_t>> rows(counts.begin(), counts.end());
+        std::ranges::sort(rows, std::greater{}, &std::pair<std::string, int64_t>::second);
+        text += fmt::format("{}:\n", heading);
+        for (const auto& [name, count] : rows) text += fmt::format("  {:>10}  {}\n", count, name);
+    };
+    table("events by screen", report.eventsOnScreen);
+    table("arrivals at each screen", report.arrivals);
+    table("windows open at an event", report.windowsSeen);
+    table("events by kind", report.kinds);
+    if (report.steeredErrors)
+        text += fmt::format("{} errors logged on purpose by debug buttons\n", report.steeredErrors);
+    if (report.fault.empty()) return text + "no fault\n";
+    text += fmt::format("FAULT: {}\nthe last events:\n", report.fault);
+    for (const std::string& line : report.trail) text += fmt::format("  {}\n", line);
+    return text;
+}
+
+}  // namespace gorvex::test
