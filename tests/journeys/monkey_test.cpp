@@ -30,7 +30,7 @@ TEST_P(MonkeyRun, NothingIsLoggedAndTheTitleStaysInReach) {
     GameDriver game(Monkey::DeviceFor(row.seed));
     const MonkeyReport report =
         Monkey(game, {.seed = row.seed, .events = row.events, .eventsBetweenWalksHome = 200}).Run();
-    EXPECT_EQ(report.fault, "") << row.why << "\n" << Describe(report);
+    EXPECT_TRUE(report.faults.empty()) << row.why << "\n" << Describe(report);
     EXPECT_EQ(report.events, row.events);
     EXPECT_GT(report.arrivals.size(), 2U) << "the player should leave the title now and then";
 }

@@ -1,4 +1,4 @@
-// gorvex-monkey: plays the whole game at random for as long as it is asked to, and stops at the first fault.
+// gorvex-monkey: plays the whole game at random for as long as it is asked to, and reports what it found.
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     app.add_option("--progress", progressEvery, "Events between two lines of progress; 0 for none")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--keep-going", options.keepsGoing, "After a fault, start the game afresh and play on");
     bool trace = false;
     app.add_flag("--trace", trace, "Print every event as it is played");
     if (const std::optional<int> status = gorvex::ParseArguments(app, argc, argv)) return *status;
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     options.onHome = [&](const MonkeyReport& report) {
         if (progressEvery == 0 || report.events < nextProgress) return;
         nextProgress = report.events + progressEvery;
-        fmt::print("{} events in {:.0f} s, heap {} MiB\n", report.events, elapsed(), HeapBytes() >> 20);
+        fmt::print("{} events in {:.0f} s, heap {} MiB, {} faults\n", report.events, elapsed(), HeapBytes() >> 20,
+                   report.faults.size());
         std::fflush(stdout);
     };
 
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
         const MonkeyReport report = Monkey(game, options).Run();
         fmt::print("seed {}, {:.0f} s\n{}", options.seed, elapsed(), Describe(report));
         game.TakeErrors();
-        return report.fault.empty() ? 0 : 1;
+        return report.faults.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "gorvex-monkey: {}\n", error.what());
         return 1;

@@ -80,23 +80,26 @@ Monkey::Monkey(GameDriver& game, MonkeyOptions options) : game_(game), options_(
 
 MonkeyReport Monkey::Run() {
     const int64_t startTicks = game_.device.utcTicks;
-    try {
-        game_.Step();
-        NoteScreen();
-        while (report_.events < options_.events && report_.fault.empty()) {
+    game_.Step();
+    NoteScreen();
+    while (report_.events < options_.events) {
+        try {
             PlayOne();
             ++report_.events;
             Check();
-            if (report_.fault.empty() && report_.events % options_.eventsBetweenWalksHome == 0) (void)WalkHome();
+            if (fault_.empty() && report_.events % options_.eventsBetweenWalksHome == 0) (void)WalkHome();
+            if (fault_.empty() && report_.events == options_.events) (void)WalkHome();
+        } catch (const std::exception& error) {
+            Note(fmt::format("raised: {}", error.what()));
+            if (fault_.empty()) fault_ = fmt::format("raised: {}", error.what());
         }
-        if (report_.fault.empty()) (void)WalkHome();
-    } catch (const std::exception& error) {
-        Note(fmt::format("raised: {}", error.what()));
-        if (report_.fault.empty()) report_.fault = fmt::format("raised: {}", error.what());
-    }
-    if (!report_.fault.empty()) {
-        report_.fault = fmt::format("seed {}, event {}, on \"{}\": {}", options_.seed, report_.events,
-                                    game_.world().screenName(), report_.fault);
+        if (fault_.empty()) continue;
+        report_.faults.push_back({fmt::format("seed {}, event {}, on \"{}\": {}", options_.seed, report_.events,
+                                              game_.world().screenName(), std::exchange(fault_, {})),
+                                  {report_.trail.begin(), report_.trail.end()}});
+        if (!options_.keepsGoing) break;
+        // Afresh, as after a crash, so that one fault does not hide the next.
+        Relaunch();
     }
     report_.gameSeconds = static_cast<double>(game_.device.utcTicks - startTicks) / TestDevice::ticksPerSecond;
     return std::move(report_);
@@ -231,8 +234,11 @@ std::optional<Vec2> Monkey::OpenPoint(Node& node) {
     static constexpr std::array shares{Vec2{0.5f, 0.5f},   Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.25f},
                                        Vec2{0.25f, 0.75f}, Vec2{0.75f, 0.75f}, Vec2{0.1f, 0.5f}};
     for (const Vec2 share : shares) {
-        const Vec2 point = collider->node().pose().Flat(box.min + box.size() * share);
-        if (view.Contains(point) && world.HitTest(world.WorldToScreen(point)) == collider) return point;
+        // A backdrop larger than the screen is touched where it is seen.
+        const Vec2 seen = collider->node().pose().Flat(box.min + box.size() * share);
+        const Vec2 point{std::clamp(seen.x, view.min.x + 1, view.max.x - 1),
+                         std::clamp(seen.y, view.min.y + 1, view.max.y - 1)};
+        if (world.HitTest(world.WorldToScreen(point)) == collider) return point;
     }
     return std::nullopt;
 }
@@ -276,7 +282,7 @@ void Monkey::Check() {
             continue;
         }
         Note(fmt::format("logged: {}", error));
-        if (report_.fault.empty()) report_.fault = fmt::format("logged: {}", error);
+        if (fault_.empty()) fault_ = fmt::format("logged: {}", error);
     }
 }
 
@@ -302,7 +308,7 @@ bool Monkey::WalkHome() {
     for (int action = 0;; ++action) {
         Settle(walkActionSeconds);
         Check();
-        if (!report_.fault.empty()) return false;
+        if (!fault_.empty()) return false;
         if (IsAtTitle()) {
             if (options_.onHome) options_.onHome(report_);
             return true;
@@ -310,8 +316,8 @@ bool Monkey::WalkHome() {
         if (action == options_.walkHomeActions) break;
         TakeWayHome(action);
     }
-    report_.fault = fmt::format("cannot get back to the title from \"{}\" by {} taps and back keys\n{}", from,
-                                options_.walkHomeActions, DescribeScene());
+    fault_ = fmt::format("cannot get back to the title from \"{}\" by {} taps and back keys\n{}", from,
+                         options_.walkHomeActions, DescribeScene());
     return false;
 }
 
@@ -419,9 +425,11 @@ std::string Describe(const MonkeyReport& report) {
     table("events by kind", report.kinds);
     if (report.steeredErrors)
         text += fmt::format("{} errors logged on purpose by debug buttons\n", report.steeredErrors);
-    if (report.fault.empty()) return text + "no fault\n";
-    text += fmt::format("FAULT: {}\nthe last events:\n", report.fault);
-    for (const std::string& line : report.trail) text += fmt::format("  {}\n", line);
+    if (report.faults.empty()) return text + "no fault\n";
+    for (const MonkeyReport::Fault& fault : report.faults) {
+        text += fmt::format("FAULT: {}\nthe last events:\n", fault.what);
+        for (const std::string& line : fault.trail) text += fmt::format("  {}\n", line);
+    }
     return text;
 }
 

@@ -25,6 +25,7 @@ struct MonkeyOptions {
     int64_t events = 1000;
     int64_t eventsBetweenWalksHome = 300;
     int walkHomeActions = 40;  // taps and key strokes that a walk back to the title may take
+    bool keepsGoing = false;   // after a fault, starts the app afresh and plays on
     // After each walk home that reached the title, for a long run to show how far it has come.
     std::function<void(const struct MonkeyReport&)> onHome;
     // Hears every event as it is played, for following a seed's way to its fault.
@@ -41,8 +42,11 @@ struct MonkeyReport {
     int64_t relaunches = 0;
     int64_t steeredErrors = 0;  // errors that the debug buttons are meant to cause
     double gameSeconds = 0;
-    // The first fault, with the events that led to it; empty when none was found.
-    std::string fault;
+    struct Fault {
+        std::string what;                // with the seed and the event, and for a stuck screen what it shows
+        std::vector<std::string> trail;  // the events that led to it
+    };
+    std::vector<Fault> faults;
     std::deque<std::string> trail;
 };
 
@@ -111,6 +115,7 @@ private:
     MonkeyReport report_;
     std::mt19937_64 chance_;
     std::string screen_;
+    std::string fault_;                       // found by the event under way
     std::vector<std::string> steeredFaults_;  // the errors that the buttons tapped so far are meant to log
     // On the walk home: the way off the table has just been offered, or leaving has just been asked for.
     enum class WayOff { None, Offered, Asked };
