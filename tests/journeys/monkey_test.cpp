@@ -14,10 +14,10 @@ struct Case {
 };
 
 const Case cases[] = {
-    {.why = "small screen, debug build", .seed = 1},
-    {.why = "tall screen, debug settings", .seed = 2},
-    {.why = "tablet screen", .seed = 3},
-    {.why = "release build", .seed = 7},
+    {.why = "tall screen, debug settings", .seed = 1, .events = 700},
+    {.why = "tablet screen, debug build", .seed = 2, .events = 700},
+    {.why = "small screen, release build", .seed = 3, .events = 700},
+    {.why = "a won round's prize machine button led to a screen that the build lacks", .seed = 5, .events = 2200},
 };
 
 class MonkeyRun : public testing::TestWithParam<Case> {};
