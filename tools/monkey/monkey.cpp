@@ -127,6 +127,9 @@ void Monkey::Play(Kind kind) {
                 for (const SteeredFault& fault : steeredFaults) {
                     if (target->node->name == fault.button) steeredFaults_.emplace_back(fault.error);
                 }
+                if (const auto button = target->node->Get<Button>(); button && IsDead(*button)) {
+                    fault_ = fmt::format("{} answers no tap", target->node->path());
+                }
                 return game_.TapAt(target->point);
             }
             return Play(Kind::TapAnywhere);
@@ -241,6 +244,11 @@ std::optional<Vec2> Monkey::OpenPoint(Node& node) {
         if (world.HitTest(world.WorldToScreen(point)) == collider) return point;
     }
     return std::nullopt;
+}
+
+// A button that looks ready and takes the finger, but that nobody listens to.
+bool Monkey::IsDead(const Button& button) {
+    return button.interactable() && button.onClick.empty();
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/controls.h"
 #include "support/game/game_driver.h"
 
 namespace gorvex::test {
@@ -97,6 +98,7 @@ private:
     };
     std::optional<Target> PickTappable(bool buttonsOnly);
     std::optional<Vec2> OpenPoint(Node& node);
+    static bool IsDead(const Button& button);
     Vec2 AnyPoint();
     void TypeSomething();
     bool TapFirst(std::initializer_list<std::string_view> names);
