@@ -53,6 +53,9 @@ constexpr std::array steeredFaults{
     SteeredFault{"SaveDataError", "resume"},
 };
 
+// Buttons that lead to a screen or window that few ways reach, so that it is visited more than a fair draw would.
+constexpr std::array<std::string_view, 5> rareDoors{"AdTest", "Tutorial", "Hikitugi", "Gacha", "Ranking"};
+
 constexpr std::array typedTexts{
     "a",   "花子", "[FF0000]赤", "１２３４５６７８９０", "😀👍",   "e\u0301", "%s%n{}{0}",
     "   ", "ﾃｽﾄ",  "\u202etxet", "line\nbreak\ttab",     "\"'<>&", "ＡＢＣ",  "0123456789abcdefghijklmnopqrstuvwxyz",
@@ -211,6 +214,11 @@ std::optional<Monkey::Target> Monkey::PickTappable(bool buttonsOnly) {
         }
     }
     std::ranges::shuffle(nodes, chance_);
+    if (buttonsOnly && OneIn(3)) {
+        std::ranges::stable_partition(nodes, [](const Ref<Node>& node) {
+            return std::ranges::find(rareDoors, std::string_view(node->name)) != rareDoors.end();
+        });
+    }
     if (nodes.size() > triesForATarget) nodes.resize(triesForATarget);
     for (const Ref<Node>& node : nodes) {
         if (const auto point = OpenPoint(*node)) return Target{node, *point};
