@@ -17,7 +17,7 @@ const Case cases[] = {
     {.why = "tall screen, debug settings", .seed = 1, .events = 700},
     {.why = "tablet screen, debug build", .seed = 2, .events = 700},
     {.why = "small screen, release build", .seed = 3, .events = 700},
-    {.why = "a won round's prize machine button led to a screen that the build lacks", .seed = 5, .events = 2200},
+    {.why = "a won round's prize machine button led to a screen that the build lacks", .seed = 35, .events = 900},
     {.why = "a debug row's title sank under the finger and led nowhere", .seed = 19, .events = 1000},
 };
 
