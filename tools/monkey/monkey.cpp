@@ -11,6 +11,7 @@
 #include "menus/title/title_control.h"
 #include "platform/services/system_sheet.h"
 #include "platform/ui/controls.h"
+#include "storage/bug_reporter.h"
 
 namespace gorvex::test {
 namespace {
@@ -50,7 +51,8 @@ struct SteeredFault {
 };
 constexpr std::array steeredFaults{
     SteeredFault{"ThrowTest", "test"},
-    SteeredFault{"SaveDataError", "resume"},
+    SteeredFault{"SaveDataError", "resumeStorage="},  // when the broken match is opened, in this run or a later one
+    SteeredFault{"SendReport", "Send by Config"},     // the player's own report
 };
 
 // Buttons that lead to a screen or window that few ways reach, so that it is visited more than a fair draw would.
@@ -273,7 +275,6 @@ void Monkey::Relaunch() {
         game_.Kill();
     }
     ++report_.relaunches;
-    steeredFaults_.clear();
     game_.Step();
 }
 
@@ -283,23 +284,48 @@ void Monkey::FollowQuit() {
     Note("the app quit; start again");
     ++report_.relaunches;
     game_.Restart();
-    steeredFaults_.clear();
     game_.Step();
 }
 
 void Monkey::Check() {
     FollowQuit();
     NoteScreen();
-    for (const std::string& error : game_.TakeErrors()) {
-        const bool isSteered = std::ranges::any_of(
-            steeredFaults_, [&error](const std::string& part) { return error.find(part) != error.npos; });
-        if (isSteered) {
-            ++report_.steeredErrors;
-            continue;
-        }
-        Note(fmt::format("logged: {}", error));
-        if (fault_.empty()) fault_ = fmt::format("logged: {}", error);
+    const std::vector<std::string> errors = game_.TakeErrors();
+    for (const std::string& error : errors) Judge(error);
+
+    // The error log also takes entries that were never logged, from the table and the computer players.
+    const std::string& errorLog = BugReporter::instance().logBuffer();
+    const std::string added = AddedPart(errorLog_, errorLog);
+    errorLog_ = errorLog;
+    const std::string end = fmt::format("ver{}\n", AppVersionName());
+    for (size_t from = 0; from < added.size();) {
+        const size_t to = std::min(added.find(end, from), added.size());
+        const std::string entry = added.substr(from, to - from);
+        from = to + end.size();
+        const bool wasLogged =
+            std::ranges::any_of(errors, [&entry](const std::string& error) { return entry.find(error) != entry.npos; });
+        if (!wasLogged) Judge("in the error log: " + entry);
     }
+}
+
+void Monkey::Judge(const std::string& error) {
+    const bool isSteered = std::ranges::any_of(
+        steeredFaults_, [&error](const std::string& part) { return error.find(part) != error.npos; });
+    if (isSteered) {
+        ++report_.steeredErrors;
+        return;
+    }
+    Note(fmt::format("logged: {}", error));
+    if (fault_.empty()) fault_ = fmt::format("logged: {}", error);
+}
+
+// What the error log gained since it was last read. Delivering it to the server removes what it had then.
+std::string Monkey::AddedPart(const std::string& before, const std::string& now) {
+    for (size_t kept = 0; kept <= before.size(); ++kept) {
+        const std::string_view rest = std::string_view(before).substr(kept);
+        if (now.starts_with(rest)) return now.substr(rest.size());
+    }
+    return now;
 }
 
 bool Monkey::IsAtTitle() {

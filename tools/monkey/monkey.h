@@ -81,6 +81,8 @@ private:
     void PlayOne();
     void Play(Kind kind);
     void Check();
+    void Judge(const std::string& error);
+    static std::string AddedPart(const std::string& before, const std::string& now);
     [[nodiscard]] bool WalkHome();
     void TakeWayHome(int action);
     bool IsAtTitle();
@@ -117,8 +119,10 @@ private:
     MonkeyReport report_;
     std::mt19937_64 chance_;
     std::string screen_;
-    std::string fault_;                       // found by the event under way
-    std::vector<std::string> steeredFaults_;  // the errors that the buttons tapped so far are meant to log
+    std::string fault_;  // found by the event under way
+    // The errors that the buttons tapped so far are meant to log. What they broke may be saved, so this lasts.
+    std::vector<std::string> steeredFaults_;
+    std::string errorLog_;  // as it was last read
     // On the walk home: the way off the table has just been offered, or leaving has just been asked for.
     enum class WayOff { None, Offered, Asked };
     WayOff wayOff_ = WayOff::None;
