@@ -9,6 +9,7 @@
 
 #include "kit/transition_scene.h"
 #include "menus/title/title_control.h"
+#include "options/rows/config_field_debug_tenpenchii.h"
 #include "platform/services/system_sheet.h"
 #include "platform/ui/controls.h"
 #include "storage/bug_reporter.h"
@@ -44,16 +45,16 @@ constexpr std::array weights{
     Weighted{Kind::Relaunch, 3, "relaunch"},
 };
 
-// The debug buttons that make the game log an error on purpose, and a part of that error's text.
-struct SteeredFault {
-    std::string_view button;
-    std::string_view error;
+// What the game puts in its log on purpose. Any touch may have pressed the button, so these hold whatever the path.
+constexpr std::array steeredErrors{
+    std::string_view("Send by Config"),  // the player's own problem report
+    // The broken match that the debug button saves, when it is opened in this run or a later one.
+    std::string_view("ATULrCo4AQ9IQnBEMAD6yZMBAAAAAAAAAAAAAQEBAQIAAQL/AQIAAQX/AQ=="),
 };
-constexpr std::array steeredFaults{
-    SteeredFault{"ThrowTest", "test"},
-    SteeredFault{"SaveDataError", "resumeStorage="},  // when the broken match is opened, in this run or a later one
-    SteeredFault{"SendReport", "Send by Config"},     // the player's own report
-};
+// The debug button that raises it.
+constexpr std::string_view thrownOnPurpose = "test";
+// A round that the debug switch forced into a cataclysm replays only while the switch stands.
+constexpr std::string_view brokenResume = "error in InitGame()";
 
 // Buttons that lead to a screen or window that few ways reach, so that it is visited more than a fair draw would.
 constexpr std::array<std::string_view, 5> rareDoors{"AdTest", "Tutorial", "Hikitugi", "Gacha", "Ranking"};
@@ -113,7 +114,10 @@ MonkeyReport Monkey::Run() {
 void Monkey::PlayOne() {
     NoteWindows();
     ++report_.eventsOnScreen[game_.world().screenName()];
-    if (game_.world().input().textFocus && OneIn(2)) return Play(Kind::Type);
+    if (game_.world().input().textFocus && OneIn(2)) {
+        ++report_.kinds["type"];
+        return Play(Kind::Type);
+    }
     int draw = Uniform(0, 999);
     for (const Weighted& entry : weights) {
         if ((draw -= entry.weight) < 0) {
@@ -129,9 +133,6 @@ void Monkey::Play(Kind kind) {
         case Kind::TapCollider:
             if (const auto target = PickTappable(kind == Kind::TapButton)) {
                 Note(fmt::format("tap {} at ({:.0f}, {:.0f})", target->node->path(), target->point.x, target->point.y));
-                for (const SteeredFault& fault : steeredFaults) {
-                    if (target->node->name == fault.button) steeredFaults_.emplace_back(fault.error);
-                }
                 if (const auto button = target->node->Get<Button>(); button && IsDead(*button)) {
                     fault_ = fmt::format("{} answers no tap", target->node->path());
                 }
@@ -290,6 +291,8 @@ void Monkey::FollowQuit() {
 void Monkey::Check() {
     FollowQuit();
     NoteScreen();
+    const bool forced = ConfigFieldDebugTenpenchii::isForceTenpen();
+    cataclysmSwitched_ |= forced != std::exchange(cataclysmForced_, forced);
     const std::vector<std::string> errors = game_.TakeErrors();
     for (const std::string& error : errors) Judge(error);
 
@@ -309,8 +312,11 @@ void Monkey::Check() {
 }
 
 void Monkey::Judge(const std::string& error) {
-    const bool isSteered = std::ranges::any_of(
-        steeredFaults_, [&error](const std::string& part) { return error.find(part) != error.npos; });
+    const bool isSteered =
+        error == thrownOnPurpose ||
+        std::ranges::any_of(steeredErrors,
+                            [&error](std::string_view part) { return error.find(part) != error.npos; }) ||
+        (cataclysmSwitched_ && error.find(brokenResume) != error.npos);
     if (isSteered) {
         ++report_.steeredErrors;
         return;

@@ -119,10 +119,10 @@ private:
     MonkeyReport report_;
     std::mt19937_64 chance_;
     std::string screen_;
-    std::string fault_;  // found by the event under way
-    // The errors that the buttons tapped so far are meant to log. What they broke may be saved, so this lasts.
-    std::vector<std::string> steeredFaults_;
-    std::string errorLog_;  // as it was last read
+    std::string fault_;               // found by the event under way
+    bool cataclysmForced_ = false;    // the debug switch, as it stood after the last event
+    bool cataclysmSwitched_ = false;  // at any time in this run
+    std::string errorLog_;            // as it was last read
     // On the walk home: the way off the table has just been offered, or leaving has just been asked for.
     enum class WayOff { None, Offered, Asked };
     WayOff wayOff_ = WayOff::None;
