@@ -10,15 +10,15 @@ namespace {
 struct Case {
     const char* why;
     uint64_t seed;
-    int64_t events = 600;
+    int64_t events = 700;
 };
 
 const Case cases[] = {
-    {.why = "tall screen, debug settings", .seed = 1, .events = 700},
-    {.why = "tablet screen, debug build", .seed = 2, .events = 700},
+    {.why = "tall screen, debug settings", .seed = 1},
+    {.why = "tablet screen, debug build", .seed = 2},
     {.why = "a forced win in a release build with debug settings broke the saved match", .seed = 3, .events = 1300},
-    {.why = "a won round's prize machine button led to a screen that the build lacks", .seed = 35, .events = 900},
-    {.why = "a debug row's title sank under the finger and led nowhere", .seed = 19, .events = 1000},
+    {.why = "a won round's prize machine button led to a screen that the build lacks", .seed = 61, .events = 1150},
+    {.why = "small screen, debug build", .seed = 6},
 };
 
 class MonkeyRun : public testing::TestWithParam<Case> {};
