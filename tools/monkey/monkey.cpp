@@ -353,6 +353,7 @@ bool Monkey::WalkHome() {
     const std::string from = game_.world().screenName();
     Note(fmt::format("walk home from \"{}\"", from));
     wayOff_ = WayOff::None;
+    walkTaps_.clear();
     for (int action = 0;; ++action) {
         Settle(walkActionSeconds);
         Check();
@@ -399,9 +400,12 @@ void Monkey::TakeWayHome(int action) {
 bool Monkey::TapFirst(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         for (const Ref<Node>& node : game_.FindAll(name)) {
+            // A button that stays where it was after two taps leads nowhere on this walk.
+            if (std::ranges::count(walkTaps_, node) >= 2) continue;
             const auto point = OpenPoint(*node);
             if (!point) continue;
             Note(fmt::format("walk: tap {}", node->path()));
+            walkTaps_.push_back(node);
             game_.TapAt(*point);
             return true;
         }

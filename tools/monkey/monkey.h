@@ -126,6 +126,7 @@ private:
     // On the walk home: the way off the table has just been offered, or leaving has just been asked for.
     enum class WayOff { None, Offered, Asked };
     WayOff wayOff_ = WayOff::None;
+    std::vector<Ref<Node>> walkTaps_;  // on the walk under way
 };
 
 // Several lines: the events, the time, the screens, the windows and the fault, for a person to read.
