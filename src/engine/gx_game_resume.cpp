@@ -33,7 +33,7 @@ bool GxGame::initOnResume(GxEventListener& eventListener, ByteSpan resumeData, s
         }
     } const handBack{*this, eventListener};
 
-    resumeManager.SetResumeData(resumeData);
+    resumeManager.SetResumeData(resumeData, &eventListener);
     const GxGameResumeManager::RoundStart start = resumeManager.ReadInit(version);
     roundCount = start.roundCount;
     actionId = start.actionId;

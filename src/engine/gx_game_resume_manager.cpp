@@ -103,14 +103,16 @@ void GxGameResumeManager::WriteGetHandicap(bool handicap) {
     if (isTracing_) sbDebugW_ += TraceOfHandicap(handicap);
 }
 
-void GxGameResumeManager::SetResumeData(ByteSpan data) {
+void GxGameResumeManager::SetResumeData(ByteSpan data, GxEventListener* host) {
     reader_.emplace(data);
+    host_ = host;
     cardsBuffer_.clear();
     isTracing_ = IsDebugBuild();
 }
 
 void GxGameResumeManager::DisposeR() {
     reader_.reset();
+    host_ = nullptr;
     cardsBuffer_.clear();
 }
 

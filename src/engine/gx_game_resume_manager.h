@@ -49,8 +49,8 @@ public:
 
     // ---- Reading
 
-    // The bytes must stay until DisposeR.
-    void SetResumeData(ByteSpan data);
+    // The bytes must stay until DisposeR. The host is asked what the log cannot hold.
+    void SetResumeData(ByteSpan data, GxEventListener* host = nullptr);
     void DisposeR();
     bool isEnd() const { return !reader_ || reader_->remaining() == 0; }
     RoundStart ReadInit(std::string_view version);
@@ -61,6 +61,8 @@ public:
     std::optional<CardList> getCards(int actionId, GxPlayer& player, int num, GxGetCardsType type) override;
     int32_t getRandomSeed() override { return seed_; }
     bool GetHandicap(GxPlayer& player) override;
+    // Not logged, and asked before the exchange: the round is rebuilt as the switch stands now.
+    bool IsDebugTenpen() override { return host_ && host_->IsDebugTenpen(); }
 
     // What was read and written, as text; empty outside debug builds.
     const std::string& sbDebugR() const { return sbDebugR_; }
@@ -75,6 +77,7 @@ private:
     const GxGame& game_;
     BinaryWriter writer_;
     std::optional<BinaryReader> reader_;
+    GxEventListener* host_ = nullptr;
     int32_t seed_ = 0;
     // Gifts are logged as the seats answered but asked for in rank order, so some are read ahead of their seat.
     std::vector<CardList> cardsBuffer_;

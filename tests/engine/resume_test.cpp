@@ -110,6 +110,35 @@ TEST(Resume, ADamagedLogEitherFailsOrPlaysToTheEnd) {
     }
 }
 
+// A debug table whose settings force the cataclysm, which the log does not hold.
+struct ForcingTable : ComputerTable {
+    explicit ForcingTable(bool forces) : forces(forces) {}
+    bool IsDebugTenpen() override { return forces; }
+    bool forces;
+};
+
+TEST(Resume, ARoundOfAForcedCataclysmReplaysWhileTheSwitchStands) {
+    const TestDevice device({.debugBuild = true});
+    ForcingTable table(true);
+    table.StartRound({}, 1);
+    table.FinishRound();
+    table.StartRound({}, 2);
+    RunTo(table, GxPhase::ACTION);
+    const Bytes log = table.game.CreateResumeData();
+
+    for (const bool forces : {true, false}) {
+        ForcingTable resumed(forces);
+        bool replays = true;
+        try {
+            resumed.Resume(log);
+        } catch (const std::exception&) {
+            replays = false;
+        }
+        EXPECT_EQ(replays, forces) << "the switch forces the cataclysm: " << forces;
+        if (replays) EXPECT_EQ(resumed.game.CreateResumeData(), log);
+    }
+}
+
 TEST(Resume, OlderVersionsReplayWithoutTheOverhandShuffle) {
     ComputerTable table;
     table.StartRound({}, 1, false);

@@ -132,6 +132,22 @@ TEST(Adverts, OnlyAVideoWatchedToItsEndGivesAHeart) {
     EXPECT_EQ(Life::instance().num(), hearts + 1);
 }
 
+TEST(Adverts, AScreenLeftAsAVideoEndsKeepsItsBannerHidden) {
+    GameDriver game;
+    game.BootToTitle();
+    OpenVideoOffer(game);
+    game.Tap("Window/Yes");
+    game.Run(1);
+    game.Back();
+    // Before the video has given the screen back.
+    game.TapWhenReady("Menu/Collection", 1);
+    game.RunUntilScreen("Collection");
+    game.TapWhenReady("Window/Close");  // no heart for a video cut short
+    game.Run(3);
+    EXPECT_FALSE(game.IsShown("SampleBanner"));
+    EXPECT_TRUE(game.CanTap("Header/Back"));
+}
+
 TEST(Adverts, TheVideoButtonKnowsItsLimits) {
     GameDriver game;
     game.SetOperatorFile(

@@ -35,6 +35,7 @@ void Lose(Match& match) {
 TEST(Result, OffersThePrizeMachineOnlyWithANormalSet) {
     for (const bool isLimited : {true, false}) {
         Match match;
+        match.game.world().AddScreen("Gacha", [](Node&) {});
         for (auto& set : CollectionManager::instance().itemSetList) set.hasData = set.isLimited == isLimited;
         match.config().gacha = true;
         WinCountManager::instance().SetWinCount(6);
@@ -48,6 +49,17 @@ TEST(Result, OffersThePrizeMachineOnlyWithANormalSet) {
         EXPECT_FALSE(match.game.IsShown("RoundResult/Retry"));
         EXPECT_TRUE(match.game.ShowsText("あと3勝で次の連勝ボーナス"));
     }
+}
+
+TEST(Result, OffersNoPrizeMachineThatTheBuildLacks) {
+    Match match;
+    for (auto& set : CollectionManager::instance().itemSetList) set.hasData = !set.isLimited;
+    match.config().gacha = true;
+    match.Open();
+    match.player.WinRound();
+    match.game.Run(1);
+    EXPECT_FALSE(match.game.IsShown("RoundResult/Gacha"));
+    EXPECT_TRUE(match.game.CanTap("RoundResult/Next"));
 }
 
 TEST(Result, ARoundPreparedForThePrizeMachineIsPaidOnComingBack) {

@@ -179,6 +179,15 @@ TEST_F(DebugSettings, RowsChangeTheFiguresThatTheyShow) {
     game.Shot("option_debug");
 }
 
+TEST_F(DebugSettings, EveryButtonThatTakesTheFingerLeadsSomewhere) {
+    game.Open("Option");
+    for (const Ref<Button>& button : game.root().GetAllInChildren<Button>()) {
+        const Collider* collider = button->node().collider();
+        if (!button->isLive() || !button->interactable() || !collider || !collider->isLive()) continue;
+        EXPECT_FALSE(button->onClick.empty()) << button->node().path();
+    }
+}
+
 TEST_F(DebugSettings, TheServerAndTheCataclysmHoldOnlyInADebugBuild) {
     game.Open("Option");
     Tap("DebugTenpenchii/On");

@@ -218,6 +218,21 @@ TEST_F(DebugWindows, TheConsecutiveWinStopsOneShortOfTheNextBonus) {
     EXPECT_EQ(match.wins, 5);
 }
 
+class ReleaseWithDebugSettings : public Windows {
+protected:
+    ReleaseWithDebugSettings() : Windows({.appDebug = true}) {}
+};
+
+TEST_F(ReleaseWithDebugSettings, TheWinButtonsAreShownButWinNothing) {
+    const PrefsValueInt& streak = WinCountManager::instance().winCountPrefs;
+    for (const char* name : {"Win", "ConsecutiveWin"}) {
+        Open<WindowConfig>();
+        Tap(name);
+    }
+    EXPECT_EQ(match.wins, 0);
+    EXPECT_EQ(streak.value(), 0);
+}
+
 TEST_F(Windows, TheLessonsOptionWindowAsksBeforeLeaving) {
     Open<WindowConfigTutorial>();
     scene.Shot("window_config_tutorial");

@@ -87,6 +87,7 @@ private:
     struct Interruption {
         bool wasVisible;
         float volume;
+        uint64_t orders;  // the banner orders given by then
     };
 
     void Update() override;
@@ -98,6 +99,7 @@ private:
     void FallBackToLastMediation();
 
     AdNetwork::Id currentId() const { return adNetworkCurrent_ ? adNetworkCurrent_->id() : AdNetwork::Id::None; }
+    void ApplyVisible(bool visible);
     void ArmReloadTimer();
     void CancelReloadTimer() { CancelInvoke(); }
 
@@ -119,6 +121,9 @@ private:
     bool isInitialized_ = false;
     bool connecting_ = false;
     bool visible_ = false;
+    // Counts the game's own orders to show, hide, create or destroy the banner: one given during a full-screen advert
+    // stands, so the advert does not show the banner again on a screen that has since hidden it.
+    uint64_t bannerOrders_ = 0;
     bool showingMovie_ = false;
 
     std::mutex eventMutex_;

@@ -13,11 +13,17 @@ Vec2 AdManager::GetBannerSize() {
 }
 
 void AdManager::CreateBanner(AdPlugin::Position position) {
+    ++bannerOrders_;
     visible_ = true;
     if (adNetworkCurrent_) adNetworkCurrent_->CreateBanner(position);
 }
 
 void AdManager::SetVisible(bool visible) {
+    ++bannerOrders_;
+    ApplyVisible(visible);
+}
+
+void AdManager::ApplyVisible(bool visible) {
     visible_ = visible;
     if (!adNetworkCurrent_) return;
     CancelReloadTimer();
@@ -36,6 +42,7 @@ void AdManager::Reload() {
 }
 
 void AdManager::DestroyBanner() {
+    ++bannerOrders_;
     visible_ = false;
     if (!adNetworkCurrent_) return;
     CancelReloadTimer();
@@ -44,7 +51,7 @@ void AdManager::DestroyBanner() {
 
 void AdManager::OnFinishCreateBanner(const std::string& text) {
     Log::Debug("OnFinishCreateBanner(" + text + ")");
-    SetVisible(visible_);
+    ApplyVisible(visible_);
     Reload();
 }
 

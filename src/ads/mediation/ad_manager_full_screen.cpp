@@ -102,15 +102,15 @@ Routine AdManager::_ShowMovie(ResultCallback onFinish) {
 }
 
 AdManager::Interruption AdManager::Interrupt() {
-    const Interruption interruption{.wasVisible = visible_, .volume = Audio::volume()};
-    if (visible_) SetVisible(false);
+    const Interruption interruption{.wasVisible = visible_, .volume = Audio::volume(), .orders = bannerOrders_};
+    if (visible_) ApplyVisible(false);
     Audio::SetVolume(0);
     return interruption;
 }
 
 void AdManager::Restore(Interruption interruption) {
     Audio::SetVolume(interruption.volume);
-    if (interruption.wasVisible) LogFailure([this] { SetVisible(true); });
+    if (interruption.wasVisible && bannerOrders_ == interruption.orders) LogFailure([this] { ApplyVisible(true); });
 }
 
 }  // namespace Orvane::Ad

@@ -158,8 +158,9 @@ void DebugRows(Column& column) {
                       {"Complete", "全部", &Album::OnButtonComplete},
                       {"OpenLimited", "限定", &Album::OnButtonOpenLimited}});
 
+    // These two rows have no help, so their titles only show: a title that sank under the finger would lead nowhere.
     Sprite& serverPlate = column.Plate("DebugDevURL");
-    ui::RowTitle(serverPlate, "title_server");
+    ui::RowTitle(serverPlate, "title_server")->node().collider()->SetEnabled(false);
     const ui::RowSwitch servers = ui::Switch(serverPlate, "server_production", "server_development");
     auto& server = serverPlate.node().Add<ConfigFieldDebugDevURL>();
     server.buttonProd = servers.on;
@@ -167,6 +168,7 @@ void DebugRows(Column& column) {
 
     Sprite& cataclysmPlate = column.Plate("DebugTenpenchii");
     const auto title = ui::RowTitle(cataclysmPlate, "title_tenpenchii");
+    title->node().collider()->SetEnabled(false);
     const ui::RowSwitch forced = ui::Switch(cataclysmPlate);
     auto& cataclysm = cataclysmPlate.node().Add<ConfigFieldDebugTenpenchii>();
     cataclysm.buttontitle = title;

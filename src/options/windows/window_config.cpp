@@ -6,6 +6,7 @@
 #include "kit/utility.h"
 #include "options/bgm_in_game.h"
 #include "options/rows/rule_field.h"
+#include "platform/core/device.h"
 #include "progress/win_count_manager.h"
 #include "storage/bug_reporter.h"
 
@@ -68,15 +69,16 @@ void WindowConfig::OnButtonSendReport() {
     OnButtonClose();
 }
 
+// The debug settings may show these in a release build too, whose resume log would not take the forced play back.
 void WindowConfig::OnButtonWin() {
-    if (!ctl_) return;
+    if (!ctl_ || !IsDebugBuild()) return;
     Log::Info("OnButtonWin");
     ctl_->DebugWin();
     OnButtonClose();
 }
 
 void WindowConfig::OnButtonConsecutiveWin() {
-    if (!ctl_) return;
+    if (!ctl_ || !IsDebugBuild()) return;
     Log::Info("OnButtonConsecutiveWin");
     WinCountManager& streak = WinCountManager::instance();
     streak.winCountPrefs.SetValue(streak.GetBonusCountNext() - 1);
