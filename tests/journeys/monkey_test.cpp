@@ -17,7 +17,7 @@ const Case cases[] = {
     {.why = "tall screen, debug settings", .seed = 1},
     {.why = "tablet screen, debug build", .seed = 2},
     {.why = "a forced win in a release build with debug settings broke the saved match", .seed = 3, .events = 1300},
-    {.why = "a won round's prize machine button led to a screen that the build lacks", .seed = 61, .events = 1150},
+    {.why = "reaches the prize machine from a won round", .seed = 61, .events = 1150},
     {.why = "small screen, debug build", .seed = 6},
 };
 

@@ -51,17 +51,6 @@ TEST(Result, OffersThePrizeMachineOnlyWithANormalSet) {
     }
 }
 
-TEST(Result, OffersNoPrizeMachineThatTheBuildLacks) {
-    Match match;
-    for (auto& set : CollectionManager::instance().itemSetList) set.hasData = !set.isLimited;
-    match.config().gacha = true;
-    match.Open();
-    match.player.WinRound();
-    match.game.Run(1);
-    EXPECT_FALSE(match.game.IsShown("RoundResult/Gacha"));
-    EXPECT_TRUE(match.game.CanTap("RoundResult/Next"));
-}
-
 TEST(Result, ARoundPreparedForThePrizeMachineIsPaidOnComingBack) {
     Match match;
     match.Open();

@@ -6,7 +6,6 @@
 #include "kit/transition_scene.h"
 #include "kit/utility.h"
 #include "match/control/game_control.h"
-#include "platform/scene/world.h"
 #include "progress/collection_manager.h"
 #include "progress/life.h"
 #include "progress/win_count_manager.h"
@@ -39,9 +38,7 @@ void RoundResult::Start() {
     SetPlayerViews();
 
     const bool hasWon = ctl_->playerUser().rank == GxRank::GORVEX;
-    // A build without the prize machine offers the next round instead of a button that leads nowhere.
-    const bool toGacha =
-        hasWon && GlobalData::instance().config.gacha && HasPrizes() && World::current().HasScreen("Gacha");
+    const bool toGacha = hasWon && GlobalData::instance().config.gacha && HasPrizes();
     rootGacha->SetActive(toGacha);
     rootNext->SetActive(!toGacha);
     buttonRetry->SetActive(!hasWon);

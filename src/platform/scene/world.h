@@ -67,7 +67,6 @@ public:
     void AddScreen(std::string name, Layout layout);
     // Replaces the current screen at the start of the next frame; raises for an unknown name.
     void LoadScreen(const std::string& name);
-    bool HasScreen(const std::string& name) const { return screens_.contains(name); }
     const std::string& screenName() const { return screenName_; }
 
     // The parent of the top-level nodes.
