@@ -45,7 +45,10 @@ void Upload(Texture::Backing& texture, int pixels = std::numeric_limits<int>::ma
                         rows, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixel(0, texture.uploadedRows));
         pixels -= rows * copy.width;
         texture.uploadedRows = (texture.uploadedRows + rows) % copy.height;
-        if (texture.uploadedRows == 0) ++texture.uploadedCopies;
+        if (texture.uploadedRows != 0) continue;
+        // A picture that takes several frames would otherwise be held twice until its last copy is in.
+        std::vector<uint8_t>().swap(texture.texels[texture.uploadedCopies].rgba);
+        ++texture.uploadedCopies;
     }
     texture.isUploaded = texture.uploadedCopies == texels.size();
     if (!texture.isUploaded) return;
