@@ -8,16 +8,14 @@ namespace {
 
 using Achievement = GameCenter::Achievement;
 
-bool IsUnlocked(Achievement achievement) {
-    const auto& progress = LocalGamesService::current().progress();
-    const auto found = progress.find(GameCenter::GetId(GameCenter::AchievementToString(achievement)));
-    return found != progress.end() && found->second >= 100;
-}
-
 bool IsUnlocked(const std::string& key) {
     const auto& progress = LocalGamesService::current().progress();
     const auto found = progress.find(GameCenter::GetId(key));
     return found != progress.end() && found->second >= 100;
+}
+
+bool IsUnlocked(Achievement achievement) {
+    return IsUnlocked(GameCenter::AchievementToString(achievement));
 }
 
 void SignIn(Match& match) {
