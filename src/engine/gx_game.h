@@ -220,7 +220,7 @@ private:
     void EndRound();
 
     // gx_game_seats.cpp
-    GxPlayer* CreateSeat(int id) { return &seats_.emplace_back(id); }
+    GxPlayer* CreateSeat(int id);
     void SetRanks();
     void CreateSeats();
     void AdjustSeats();

@@ -18,6 +18,17 @@ void GxGame::SetRanks() {
     ranksReverse.assign(ranks.rbegin(), ranks.rend());
 }
 
+// A seat that has left is taken again, so that a table whose number of seats changes from round to round stays the same
+// size; the seats in play keep their places, which the host holds on to.
+GxPlayer* GxGame::CreateSeat(int id) {
+    for (GxPlayer& seat : seats_) {
+        if (std::ranges::count(players, &seat) > 0) continue;
+        seat = GxPlayer(id);
+        return &seat;
+    }
+    return &seats_.emplace_back(id);
+}
+
 void GxGame::CreateSeats() {
     players.clear();
     for (int id = 0; id < rule_.playerNum; ++id) players.push_back(CreateSeat(id));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 
 #include "engine/engine_hooks.h"
 #include "scripted_table.h"
@@ -170,6 +172,26 @@ TEST(Seats, LeaveFromTheMiddleRanksAndTheUserStays) {
     Deal(table, "playerNum=2");
     EXPECT_EQ(PreviousRanksInSeatOrder(table.game), "DAIHINMIN GORVEX ");
     EXPECT_EQ(table.game.FindPlayer(1), winner);
+}
+
+TEST(Seats, ComeAndGoRoundAfterRoundWithoutTheTableGrowing) {
+    const auto heapBytes = [] {
+#if __has_feature(address_sanitizer)
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        const auto heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+#endif
+    };
+    TestDevice device;
+    ComputerTable table;
+    const auto play = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) PlayRound(table, round % 2 == 0 ? "playerNum=2" : "playerNum=5");
+    };
+    play(20);
+    const size_t warm = heapBytes();
+    play(400);
+    EXPECT_LT(heapBytes(), warm + (64 << 10));
 }
 
 TEST(Retry, IsDealtWithTheResultOfTheRoundBefore) {

@@ -115,6 +115,36 @@ TEST(Resume, OpponentsKeepTheirHandsAcrossASeatChange) {
     }
 }
 
+TEST(Resume, ASeatThatHasFinishedIsDealtNothing) {
+    Match match;
+    match.game.frameSeconds = 0.2;
+    match.rule().playerNum = 5;
+    match.rule().Save();
+    match.Open();
+    const auto someoneIsOut = [&] {
+        return std::ranges::any_of(match.control().players(), [](const GxPlayer* seat) { return !seat->isAlive(); });
+    };
+    // The human passes wherever the rules allow, so that an opponent goes out first.
+    while (!someoneIsOut()) {
+        const Question question = match.player.WaitForQuestion();
+        ASSERT_NE(question, Question::None);
+        if (question == Question::Turn && match.game.CanTap("Turn/Pass")) {
+            match.game.Tap("Turn/Pass");
+        } else {
+            match.player.Answer();
+        }
+    }
+    match.player.WaitForQuestion();
+    const std::string seen = Seen(match);
+
+    match.game.Restart();
+    match.Open();
+    match.player.WaitForQuestion();
+    EXPECT_EQ(Seen(match), seen);
+    EXPECT_EQ(match.player.HandMismatch(), "");
+    EXPECT_EQ(match.errorLog(), "");
+}
+
 TEST(Resume, AKillOnTheResultKeepsItsRanksAndCountsTheWinOnce) {
     Match match;
     match.Open();

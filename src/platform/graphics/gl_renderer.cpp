@@ -2,6 +2,7 @@
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <limits>
@@ -44,10 +45,17 @@ void Upload(Texture::Backing& texture, int pixels = std::numeric_limits<int>::ma
                         rows, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixel(0, texture.uploadedRows));
         pixels -= rows * copy.width;
         texture.uploadedRows = (texture.uploadedRows + rows) % copy.height;
-        if (texture.uploadedRows == 0) ++texture.uploadedCopies;
+        if (texture.uploadedRows != 0) continue;
+        // A picture that takes several frames would otherwise be held twice until its last copy is in.
+        std::vector<uint8_t>().swap(texture.texels[texture.uploadedCopies].rgba);
+        ++texture.uploadedCopies;
     }
     texture.isUploaded = texture.uploadedCopies == texels.size();
-    if (texture.isUploaded) texture.texels.clear();
+    if (!texture.isUploaded) return;
+    const bool isLarge = !texels.empty() && texels.front().width * texels.front().height >= largeTexturePixels;
+    texture.texels.clear();
+    // The smaller copies lay between other blocks of the heap, which keeps their pages unless asked.
+    if (isLarge) malloc_trim(0);
 }
 
 uint32_t Premultiplied(uint32_t rgba) {
