@@ -64,15 +64,22 @@ protected:
         Tap(button);
     }
 
+    // The player's turn shows on the seat, also when the player leads again after an 8-cut.
+    void ExpectTurnShown(const char* move) {
+        EXPECT_TRUE(lesson().playerViews.front()->soptlight->activeSelf()) << move;
+    }
+
     void Play(const char* cards) {
         AwaitRequest();
         EXPECT_TRUE(IsShown("Instruction")) << cards;
+        ExpectTurnShown(cards);
         Snap();
         Answer(cards, "Dasu");
     }
 
     void Pass() {
         AwaitRequest();
+        ExpectTurnShown("pass");
         Snap();
         Tap("Turn/Pass");
     }

@@ -166,6 +166,21 @@ TEST(Resume, AKillOnTheResultKeepsItsRanksAndCountsTheWinOnce) {
     EXPECT_EQ(WinCountManager::instance().winCount(), 1);
 }
 
+TEST(Resume, AKillInTheRoundKeepsThePlayersTurnsUpToTheLast) {
+    Match match;
+    match.Open();
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_EQ(match.player.WaitForQuestion(), Question::Turn);
+        match.player.Answer();
+    }
+    ASSERT_EQ(match.player.WaitForQuestion(), Question::Turn);
+    const std::string seen = Seen(match);
+    match.game.Kill();
+    match.Open();
+    EXPECT_EQ(match.player.WaitForQuestion(), Question::Turn);
+    EXPECT_EQ(Seen(match), seen);
+}
+
 TEST(Resume, AnUnfinishedRoundIsPlayedOnWhateverTheMarkerSays) {
     Match match;
     match.Open();

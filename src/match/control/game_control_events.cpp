@@ -83,7 +83,11 @@ void GameControl::OnStartRound() {
 
 void GameControl::OnStartTurn() {
     GetPlayerInfoView(game_.playerCurrent)->OnStartTurn(animeTweens_, playerInfoViewLast_);
-    if (IsUser(game_.playerCurrent) && CanUserAction()) StartInputAction();
+    if (IsUser(game_.playerCurrent) && CanUserAction()) {
+        // A crash or a kill leaves no time for the pause's save; the player's turns must not be lost with it.
+        LogFailure([this] { Save(); });
+        StartInputAction();
+    }
     Push(Phase::ANIME);
 }
 

@@ -13,6 +13,10 @@ constexpr char atlas[] = "Tutorial";
 constexpr float textWidth = 540;  // the lines of the script are broken for 21 letters
 // White, as the text is after a highlighted word.
 constexpr TextStyle lessonText{.size = 25, .lineHeight = 1.5f};
+// Four lines of instructions would cover the top of the opposite portrait's ring, so that seat sits lower, and the
+// explanations with it.
+constexpr size_t oppositeView = 2;
+constexpr float oppositeSeatDrop = 18;
 
 Ref<DialogInfomation> Instructions(AnyNode parent, const ui::MessagePanelSpec& spec, float lineHeight) {
     const auto panel = ui::MessagePanel(parent, spec);
@@ -30,10 +34,15 @@ Ref<DialogInfomation> Explanation(AnyNode parent, TutorialController& controller
     ui::TouchArea(root, {.name = "Continue"}, [&controller] { controller.OnWindowCenterBigBg(); });
 
     auto& panel = root->node().Add<DialogInfomation>();
-    panel.window = ui::Sprite(root, {.name = "Window", .at = {0, 24}, .size = {632, 410}, .sprite = "window"})->node();
+    panel.window =
+        ui::Sprite(root, {.name = "Window", .at = {0, 24 - oppositeSeatDrop}, .size = {632, 410}, .sprite = "window"})
+            ->node();
     ui::Sprite(panel.window, {.at = {0, 208}, .atlas = atlas, .sprite = "heading"});
-    panel.message = ui::Label(
-        root, {.name = "Text", .at = {0, 28}, .style = lessonText, .wrapWidth = textWidth, .maxSize = {0, 290}});
+    panel.message = ui::Label(root, {.name = "Text",
+                                     .at = {0, 28 - oppositeSeatDrop},
+                                     .style = lessonText,
+                                     .wrapWidth = textWidth,
+                                     .maxSize = {0, 290}});
 
     // It appears once a tap counts.
     Node& cue = ui::Sprite(panel.window, {.at = {0, -200}, .atlas = atlas, .sprite = "tap_to_continue"})->node();
@@ -112,6 +121,8 @@ void TutorialLayout(Node& root) {
     for (const auto& button : {table.buttonRule, table.buttonConfig}) {
         button->node().SetLocalPosition(button->node().localPosition() - Vec3{0, 56, 0});
     }
+    Node& oppositeSeat = *table.playerViews.at(oppositeView)->node().parent();
+    oppositeSeat.SetLocalPosition(oppositeSeat.localPosition() - Vec3{0, oppositeSeatDrop, 0});
     table.buttonRule->onClick.Add(lesson, [&lesson] { lesson.OnButtonRule(); });
     table.buttonConfig->onClick.Add(lesson, [&lesson] { lesson.OnButtonConfig(); });
 }

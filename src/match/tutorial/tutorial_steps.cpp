@@ -70,7 +70,8 @@ Routine TutorialController::TutorialAction(int playerIndex, std::string actionSt
 
     for (GxPlayer* finished : std::exchange(finishplayers_, {})) co_await TutorialActionFinish(finished);
     if (clearField_) co_await ClearField();
-    view.OnEndTurn(animeTweens_, game_->playerCurrent != game_->playerNext);
+    // The turn has ended inside the engine already, so the seat to move next is the current one there.
+    view.OnEndTurn(animeTweens_, game_->playerCurrent != &player);
     playerInfoLast_ = view;
     co_await WaitAnime(true);
 }

@@ -13,7 +13,8 @@
 namespace gorvex {
 namespace {
 
-constexpr char serviceName[] = "GooglePlay";
+// The settings call the local games service so, and the question must name the row that the player will look for.
+constexpr char serviceName[] = "ゲームサービス";
 constexpr double screenOpeningTime = 1;
 
 std::string SignInQuestion(bool isSettingOn) {
