@@ -9,13 +9,11 @@
 #include "platform/core/text.h"
 #include "platform/graphics/text_block.h"
 #include "platform/scene/world.h"
-#include "platform/ui/theme.h"
 
 namespace gorvex {
 namespace {
 
 constexpr size_t markLength = 8;
-constexpr uint32_t markedYellow = 0xFFFF00;
 constexpr float shrinkStep = 0.95f;
 constexpr float smallestSize = 6;
 
@@ -24,8 +22,6 @@ std::optional<Color> MarkAt(std::string_view text) {
     uint32_t rgb = 0;
     const char* end = &text[markLength - 1];
     if (std::from_chars(&text[1], end, rgb, 16).ptr != end) return std::nullopt;
-    // The texts mark their key words in pure yellow, which no colour of the gallery comes near: gold stands for it.
-    if (rgb == markedYellow) return theme::highlight;
     return Color::Hex(rgb);
 }
 

@@ -17,7 +17,6 @@ inline constexpr Color gilt = Color::Hex(0xE8C26A);
 inline constexpr Color giltDeep = Color::Hex(0xB4832F);
 inline constexpr Color giltEdge = Color::Hex(0x4A2C0C);
 inline constexpr Color mist = Color::Hex(0xAEB6D8);
-inline constexpr Color highlight = Color::Hex(0xF5CF62);  // the key words of a message
 inline constexpr Color dim = Color::Hex(0x000000, 0.62f);
 
 inline constexpr TextStyle heading{.font = Font::Serif, .size = 42, .outline = 3, .gilt = true, .shadow = true};
