@@ -1,0 +1,9 @@
+#include "kill/full_disk.h"
+
+namespace gorvex::kill {
+
+int RunFullDisk() {
+    return 77;
+}
+
+}  // namespace gorvex::kill
