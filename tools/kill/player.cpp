@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "kill/flows.h"
 #include "kill/journal.h"
 #include "kit/global_data.h"
 #include "platform/ui/controls.h"
@@ -131,7 +132,7 @@ private:
         if (history_.clock > 0) game_->device.utcTicks = history_.clock + downTime;
         for (const std::string& problem : CheckFiles(options_.home)) throw Failure("unsound: " + problem);
         GlobalData::instance().config.gacha = false;
-        SettleOnTitle();
+        SettleOnTitle(game());
         ExpectNoErrors("the start");
         CheckWhatTheLastRunLeft();
 
@@ -202,8 +203,8 @@ private:
 
     void Perform(Action action) {
         switch (action) {
-            case Action::Buy: return Buy();
-            case Action::Video: return WatchVideo();
+            case Action::Buy: return Buy(game(), packId);
+            case Action::Video: return WatchVideo(game());
             case Action::Restore: return Restore();
             case Action::Start:
                 game().StartMatch();
@@ -222,48 +223,10 @@ private:
             case Action::Leave:
                 game().Tap("RoundResult/Title");
                 game().TapWhenReady("Yes");
-                SettleOnTitle();
+                SettleOnTitle(game());
                 place_ = Place::Title;
                 return;
         }
-    }
-
-    // Runs on until the title takes input, closing every message on the way.
-    void SettleOnTitle() {
-        for (;;) {
-            game().BootToTitle();
-            game().Run(0.5);
-            if (!game().CanTap("DialogCommon/Close")) return;
-            game().Tap("DialogCommon/Close");
-        }
-    }
-
-    void Buy() {
-        game().Tap("Menu/Shop");
-        game().TapWhenReady(fmt::format("{}/Buy", packId));
-        game().TapWhenReady("Pay");
-        game().TapWhenReady("DialogCommon/Close");
-        // A purchase closes the shop that it was made in.
-        game().Run(1);
-        if (game().CanTap("DialogShop/Close")) game().Tap("DialogShop/Close");
-        SettleOnTitle();
-    }
-
-    void WatchVideo() {
-        game().TapWhenReady("Video");
-        game().RunUntil([this] { return game().CanTap("Window/Yes") || game().CanTap("Window/Close"); });
-        if (game().CanTap("Window/Yes")) {
-            game().Tap("Window/Yes");
-            game().RunUntil([this] { return game().CanTap("AdClose") || game().CanTap("Window/Close"); });
-            // The close button comes before the end; the heart waits for the end.
-            if (game().CanTap("AdClose")) {
-                game().RunUntil([this] { return game().ShowsText("再生完了"); }, 30);
-                game().Tap("AdClose");
-                // The heart comes with the message.
-                game().TapWhenReady("Window/Close");
-            }
-        }
-        SettleOnTitle();
     }
 
     void Restore() {
@@ -282,7 +245,7 @@ private:
                "a restore that did not end the app: " + message);
         game().Restart();
         GlobalData::instance().config.gacha = false;
-        SettleOnTitle();
+        SettleOnTitle(game());
     }
 
     PlayOptions options_;

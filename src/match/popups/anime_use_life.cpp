@@ -57,10 +57,12 @@ Routine AnimeUseLife::Play() {
     Life& life = Life::instance();
     const int before = life.num();
     const int capacity = life.heartCase.num;
-    // A heart spent is a round paid for, even across a crash.
-    Files::Together([&life] {
-        life.useLife();
-        GameProgress::SetProgress(GameProgress::Progress::InRound);
+    // A heart spent is a round paid for, even across a crash. A full disk must not stop the round here.
+    LogFailure([&life] {
+        Files::Together([&life] {
+            life.useLife();
+            GameProgress::SetProgress(GameProgress::Progress::InRound);
+        });
     });
     ShowCount(before, life.num(), capacity);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -29,8 +30,11 @@ constexpr std::string_view draftMark = ".draft-";
 constexpr char pendingFile[] = "pending-writes";
 constexpr std::string_view pendingHeader = "gorvex pending writes 1\n";
 
+std::atomic<int64_t> failedChanges = 0;
+
 // Messages may travel in an error report, so they leave out the player's folders.
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
+    if (action != "read") ++failedChanges;
     throw std::system_error(code, std::generic_category(),
                             fmt::format("cannot {} {}", action, path.filename().string()));
 }
@@ -317,6 +321,10 @@ void Together(const std::function<void()>& action) {
         }
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+int64_t FailedChanges() {
+    return failedChanges;
 }
 
 void Recover(const fs::path& home) {

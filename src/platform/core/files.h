@@ -32,6 +32,9 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 // not even their list could be written, every file is as it was; else the rest land before any other write, or at
 // the next start.
 void Together(const std::function<void()>& action);
+// How many writes and deletes have failed in this process, so that a check can tell that each was logged once.
+int64_t FailedChanges();
+
 // Finishes what a crash cut short in Together, and removes the drafts of writes that never got renamed. A run does
 // this before it reads anything.
 void Recover(const std::filesystem::path& home);
