@@ -112,7 +112,8 @@ public:
         for (const auto& [path, content] : after) {
             Expect(before.contains(path), fmt::format("{}: {} was left behind", scenario.name, path.string()));
         }
-        if (isFine()) fmt::print("{}: {} failed saves, each logged once, every file as it was\n", scenario.name, failed);
+        if (isFine())
+            fmt::print("{}: {} failed saves, each logged once, every file as it was\n", scenario.name, failed);
 
         fs::remove(home_ / "filler");
         Run(scenario, "once there was room");
