@@ -30,6 +30,9 @@ constexpr int64_t ticksPerSecond = test::TestDevice::ticksPerSecond;
 // Time passes between a kill and the next start.
 constexpr int64_t downTime = 60 * ticksPerSecond;
 
+// The hearts that come with an answer to the title's question.
+constexpr int surveyGift = 5;
+
 constexpr std::array actionNames{"buy", "video", "restore", "start", "round", "next", "leave"};
 
 // Where the game stands between steps.
@@ -103,6 +106,58 @@ History ReadHistory(const Journal& journal) {
     return history;
 }
 
+bool AllowsStep(Action action, const Snapshot& before, const Snapshot& after) {
+    const Snapshot was = Canonical(before);
+    const Snapshot is = Canonical(after);
+    if (is == was) return true;
+    const auto matches = [&is](Snapshot expected) { return Canonical(expected) == is; };
+    // The file that a step writes for the table can hold anything that the engine writes.
+    Snapshot next = before;
+    next.resume = after.resume;
+    const auto paidRound = [&] {
+        Snapshot paid = next;
+        paid.marker = static_cast<int>(Progress::InRound);
+        (paid.paid > 0 ? paid.paid : paid.free) -= 1;
+        return paid;
+    };
+    const auto unpaidRound = [&] {
+        Snapshot prepared = next;
+        prepared.marker = static_cast<int>(Progress::NextRound);
+        return prepared;
+    };
+    switch (action) {
+        case Action::Buy:
+            next = before;
+            next.paid += ShopManager::HeartsOf(ShopManager::GetProduct(packId));
+            next.payments += 1;
+            return matches(next);
+        case Action::Video:
+            next = before;
+            next.free += 1;
+            return matches(next);
+        case Action::Restore: return false;
+        case Action::Start:
+            // A match under way goes on as it was saved.
+            if (IsPlaying(before)) return false;
+            return matches(unpaidRound()) || matches(paidRound());
+        case Action::Next: return matches(unpaidRound()) || matches(paidRound());
+        case Action::Round:
+            next.marker = static_cast<int>(Progress::Result);
+            for (const int streak : {before.streak + 1, 0}) {
+                next.streak = streak;
+                if (matches(next)) return true;
+            }
+            return false;
+        case Action::Leave: return matches(next);
+    }
+    return false;
+}
+
+// The steps that end by settling on the title.
+bool PassesTitle(Action action) {
+    return action == Action::Buy || action == Action::Video || action == Action::Restore || action == Action::Leave;
+}
+
 void Expect(bool isTrue, const std::string& what) {
     if (!isTrue) throw Failure(what);
 }
@@ -145,7 +200,7 @@ private:
             Perform(action);
             ExpectNoErrors(NameOf(action));
             const Snapshot after = Snapshot::Take();
-            Expect(Allows(action, step.before, after),
+            Expect(Allows(action, step.before, after, PassesTitle(action)),
                    fmt::format("step {} ({}) went from {} to {}", step.number, NameOf(action), step.before.ToText(),
                                after.ToText()));
             Commit(step.number, after);
@@ -176,8 +231,14 @@ private:
             journal_.Append("checked");
             return;
         }
+        // The start has passed the title.
         const std::optional<Step>& open = history_.open;
-        Expect(open && Allows(open->action, open->before, now),
+        if (!open && Allows(std::nullopt, committed, now, true)) {
+            Commit(history_.nextStep++, now);
+            journal_.Append("checked");
+            return;
+        }
+        Expect(open && Allows(open->action, open->before, now, true),
                fmt::format("after a kill {} found {} where {} was", open ? NameOf(open->action) : "nothing",
                            now.ToText(), committed.ToText()));
         // The step that the kill cut short had done its work.
@@ -262,49 +323,18 @@ std::string_view NameOf(Action action) {
     return actionNames.at(static_cast<size_t>(action));
 }
 
-bool Allows(Action action, const Snapshot& before, const Snapshot& after) {
-    const Snapshot was = Canonical(before);
-    const Snapshot is = Canonical(after);
-    if (is == was) return true;
-    const auto matches = [&is](Snapshot expected) { return Canonical(expected) == is; };
-    // The file that a step writes for the table can hold anything that the engine writes.
-    Snapshot next = before;
-    next.resume = after.resume;
-    const auto paidRound = [&] {
-        Snapshot paid = next;
-        paid.marker = static_cast<int>(Progress::InRound);
-        (paid.paid > 0 ? paid.paid : paid.free) -= 1;
-        return paid;
+bool Allows(std::optional<Action> action, const Snapshot& before, const Snapshot& after, bool passesTitle) {
+    const auto allowsStep = [&action](const Snapshot& from, const Snapshot& to) {
+        return action ? AllowsStep(*action, from, to) : Canonical(from) == Canonical(to);
     };
-    const auto unpaidRound = [&] {
-        Snapshot prepared = next;
-        prepared.marker = static_cast<int>(Progress::NextRound);
-        return prepared;
-    };
-    switch (action) {
-        case Action::Buy:
-            next = before;
-            next.paid += ShopManager::HeartsOf(ShopManager::GetProduct(packId));
-            next.payments += 1;
-            return matches(next);
-        case Action::Video:
-            next = before;
-            next.free += 1;
-            return matches(next);
-        case Action::Restore: return false;
-        case Action::Start:
-            // A match under way goes on as it was saved.
-            if (IsPlaying(before)) return false;
-            return matches(unpaidRound()) || matches(paidRound());
-        case Action::Next: return matches(unpaidRound()) || matches(paidRound());
-        case Action::Round:
-            next.marker = static_cast<int>(Progress::Result);
-            for (const int streak : {before.streak + 1, 0}) {
-                next.streak = streak;
-                if (matches(next)) return true;
-            }
-            return false;
-        case Action::Leave: return matches(next);
+    if (after.survey == before.survey) return allowsStep(before, after);
+    if (!passesTitle) return false;
+    // The question moves its date on, and its hearts land with the date or not at all.
+    for (const int gift : {0, surveyGift}) {
+        Snapshot asked = before;
+        asked.survey = after.survey;
+        asked.free += gift;
+        if (allowsStep(asked, after)) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "kill/snapshot.h"
@@ -15,8 +16,9 @@ enum class Action { Buy, Video, Restore, Start, Round, Next, Leave };
 std::string_view NameOf(Action action);
 
 // Whether the game may show `after` once `action` was begun on `before`: as before it, or as after it, which the
-// game's own markers may split in two (a round prepared but not paid is no round).
-bool Allows(Action action, const Snapshot& before, const Snapshot& after);
+// game's own markers may split in two (a round prepared but not paid is no round). No action means no change. When
+// the way led through the title, the title may have asked its question, and given its hearts, on the way.
+bool Allows(std::optional<Action> action, const Snapshot& before, const Snapshot& after, bool passesTitle);
 
 struct PlayOptions {
     std::filesystem::path home;

@@ -11,6 +11,7 @@
 #include "ads/client/ad_result.h"
 #include "kit/global_data.h"
 #include "match/control/resume_storage.h"
+#include "menus/title/dialog_please_review.h"
 #include "platform/core/files.h"
 #include "platform/services/store/local_store.h"
 #include "progress/collection_manager.h"
@@ -63,7 +64,8 @@ Snapshot Snapshot::Take() {
                       .heartCase = life.heartCase.num,
                       .streak = WinCountManager::instance().winCount(),
                       .marker = static_cast<int>(GameProgress::progress()),
-                      .resume = "-"};
+                      .resume = "-",
+                      .survey = DialogPleaseReview::reviewDate.value().ticks()};
     if (SaveManager::Exists(ResumeStorage::LABEL)) {
         snapshot.resume =
             fmt::format("{:08x}", CRC32::Compute(Files::Read(SaveManager::GetPath(ResumeStorage::LABEL))));
@@ -80,8 +82,8 @@ Snapshot Snapshot::Take() {
 std::string Snapshot::ToText() const {
     return fmt::format(
         "free={} paid={} case={} streak={} marker={} resume={} pictures={} payments={} unconfirmed={} "
-        "pending={}",
-        free, paid, heartCase, streak, marker, resume, pictures, payments, unconfirmed, pending);
+        "pending={} survey={}",
+        free, paid, heartCase, streak, marker, resume, pictures, payments, unconfirmed, pending, survey);
 }
 
 std::optional<Snapshot> Snapshot::Parse(const std::string& text) {
@@ -94,8 +96,12 @@ std::optional<Snapshot> Snapshot::Parse(const std::string& text) {
         if (equals == std::string::npos) return std::nullopt;
         const std::string key = field.substr(0, equals);
         const std::string value = field.substr(equals + 1);
-        if (key == "resume") {
-            snapshot.resume = value;
+        if (key == "resume" || key == "survey") {
+            if (key == "resume") {
+                snapshot.resume = value;
+            } else {
+                snapshot.survey = std::stoll(value);
+            }
             ++fields;
             continue;
         }
@@ -113,7 +119,7 @@ std::optional<Snapshot> Snapshot::Parse(const std::string& text) {
         *target = std::stoi(value);
         ++fields;
     }
-    if (fields != 10) return std::nullopt;
+    if (fields != 11) return std::nullopt;
     return snapshot;
 }
 

@@ -1,6 +1,7 @@
 // What the player owns, as one line of text, and whether the files under a home folder are all sound.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ struct Snapshot {
     int pictures = 0;    // copies over all pictures
     int payments = 0;    // taken by the store
     int unconfirmed = 0;
-    int pending = 0;  // purchases begun and not granted
+    int pending = 0;     // purchases begun and not granted
+    int64_t survey = 0;  // when the title asks next whether the game is fun, which comes with a gift
 
     // Of the running game.
     static Snapshot Take();
