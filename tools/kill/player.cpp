@@ -254,10 +254,12 @@ private:
             case Place::Title: break;
         }
         if (now.paid < 2 && !IsPlaying(now)) return Action::Buy;
+        // Videos and purchases stop well before the limits of the stock.
+        const bool hasRoom = now.free + now.paid < 90;
         switch (dice() % 8) {
-            case 0: return Action::Video;
+            case 0: return hasRoom ? Action::Video : Action::Start;
             case 1: return Action::Restore;
-            case 2: return Action::Buy;
+            case 2: return hasRoom ? Action::Buy : Action::Start;
             default: return Action::Start;
         }
     }
