@@ -153,6 +153,11 @@ bool AllowsStep(Action action, const Snapshot& before, const Snapshot& after) {
     return false;
 }
 
+// Without ever leaving free hearts below the case's size, where they would come back by the clock.
+bool CanPay(const Snapshot& snapshot) {
+    return snapshot.paid > 0 || snapshot.free > snapshot.heartCase;
+}
+
 // The steps that end by settling on the title.
 bool PassesTitle(Action action) {
     return action == Action::Buy || action == Action::Video || action == Action::Restore || action == Action::Leave;
@@ -250,10 +255,10 @@ private:
         const Snapshot now = Snapshot::Take();
         switch (place_) {
             case Place::Table: return Action::Round;
-            case Place::Result: return now.paid > 0 && dice() % 3 != 0 ? Action::Next : Action::Leave;
+            case Place::Result: return CanPay(now) && dice() % 3 != 0 ? Action::Next : Action::Leave;
             case Place::Title: break;
         }
-        if (now.paid < 2 && !IsPlaying(now)) return Action::Buy;
+        if (!CanPay(now)) return Action::Buy;
         // Videos and purchases stop well before the limits of the stock.
         const bool hasRoom = now.free + now.paid < 90;
         switch (dice() % 8) {
