@@ -13,13 +13,32 @@ void SettleOnTitle(test::GameDriver& game) {
     }
 }
 
+namespace {
+
+// The shop's messages about how a purchase ended.
+bool IsOutcome(std::string_view message) {
+    for (const std::string_view start : {"購入", "上限", "支払い", "設定で購入", "通信を行えません"}) {
+        if (message.starts_with(start)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Buy(test::GameDriver& game, std::string_view productId) {
     game.Tap("Menu/Shop");
     game.TapWhenReady(fmt::format("{}/Buy", productId));
-    // A purchase that cannot be noted down is refused before the store's sheet.
-    game.RunUntil([&game] { return game.CanTap("Pay") || game.CanTap("DialogCommon/Close"); });
-    if (game.CanTap("Pay")) game.Tap("Pay");
-    game.TapWhenReady("DialogCommon/Close");
+    // Another message may come first; a purchase that cannot be noted down is refused before the store's sheet.
+    for (;;) {
+        game.RunUntil([&game] { return game.CanTap("Pay") || game.CanTap("DialogCommon/Close"); });
+        if (game.CanTap("Pay")) {
+            game.Tap("Pay");
+            continue;
+        }
+        const std::string message = game.Texts(game.Find("DialogCommon/Message")).front();
+        game.Tap("DialogCommon/Close");
+        if (IsOutcome(message)) break;
+    }
     // A purchase closes the shop that it was made in; one that failed does not.
     game.Run(1);
     if (game.CanTap("DialogShop/Close")) game.Tap("DialogShop/Close");
