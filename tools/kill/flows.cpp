@@ -2,14 +2,33 @@
 
 #include <fmt/format.h>
 
+#include "kit/transition_scene.h"
+#include "menus/title/title_control.h"
+
 namespace gorvex::kill {
 
 void SettleOnTitle(test::GameDriver& game) {
+    const auto isSettled = [&game] {
+        const Ref<TitleControl> title = game.FindComponent<TitleControl>();
+        return title && title->initlized() && !TransitionScene::isRunning() && !game.IsShown("DialogCommon");
+    };
+    // As BootToTitle, and a purchase that was begun and never paid, which the title offers again, is declined.
+    const auto wayOut = [&game]() -> std::string {
+        if (game.world().screenName() == "Boot" && game.CanTap("Window/Yes")) return "Window/Yes";
+        for (const char* button :
+             {"PurchaseSheet/Cancel", "DialogCommon/Close", "Window/Close", "Window/No", "01-ButtonAtode"}) {
+            if (game.CanTap(button)) return button;
+        }
+        return "";
+    };
     for (;;) {
-        game.BootToTitle();
-        game.Run(0.5);
-        if (!game.CanTap("DialogCommon/Close")) return;
-        game.Tap("DialogCommon/Close");
+        game.RunUntil([&] { return isSettled() || !wayOut().empty(); }, 180);
+        if (!wayOut().empty()) {
+            game.Tap(wayOut());
+            continue;
+        }
+        // A message may follow a moment after the title has settled.
+        if (!game.TryRunUntil([&] { return !wayOut().empty(); }, 0.5)) return;
     }
 }
 

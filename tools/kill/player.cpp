@@ -79,7 +79,7 @@ History ReadHistory(const Journal& journal) {
     History history;
     for (const std::string& line : journal.Lines()) {
         const size_t bar = line.find(" | ");
-        if (bar == std::string::npos) continue;
+        if (bar == std::string::npos || !(line.starts_with("begin ") || line.starts_with("commit "))) continue;
         const std::optional<Snapshot> snapshot = Snapshot::Parse(line.substr(bar + 3));
         std::istringstream head(line.substr(0, bar));
         std::string kind;
@@ -353,7 +353,9 @@ int Play(const PlayOptions& options) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "gorvex-kill: {}\n", error.what());
         try {
-            Journal(options.journal).Append(fmt::format("fail {}", error.what()));
+            std::string reason = error.what();
+            std::ranges::replace(reason, '\n', ' ');
+            Journal(options.journal).Append("fail " + reason);
         } catch (const std::exception&) {
         }
         return 1;
