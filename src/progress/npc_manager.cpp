@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
 #include "storage/array_util.h"
 
 namespace gorvex {
@@ -98,7 +99,9 @@ bool NpcManager::IsSeated(int id) const {
 }
 
 void NpcManager::Save() const {
-    if (!currentNpcs_.empty()) SaveManager::Save(label, [this](BinaryWriter& writer) { Write(writer); }, "1");
+    if (currentNpcs_.empty()) return;
+    // The roster changes as a match starts, which a full disk must not stop; the next save takes the change along.
+    LogFailure([this] { SaveManager::Save(label, [this](BinaryWriter& writer) { Write(writer); }, "1"); });
 }
 
 void NpcManager::Delete() {

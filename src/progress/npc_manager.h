@@ -48,7 +48,7 @@ public:
     // 0 when nobody is seated.
     int GetNpcIdLvMin() const;
 
-    // An empty roster leaves the file as it was.
+    // An empty roster leaves the file as it was. A failure is logged, and the next change saves the whole roster.
     void Save() const;
     void Delete();
     void Read(BinaryReader& reader);

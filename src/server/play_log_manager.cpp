@@ -18,7 +18,8 @@ void PlayLogManager::OnCreate() {
 
 void PlayLogManager::Add(std::string_view logLine) {
     queue_.entries.push_back(fmt::format("{0} {1}", ServerTime::GetTimeNowJP().ToString("MM-dd HH:mm:ss"), logLine));
-    Save();
+    // A line that cannot be saved goes with the next save; what it tells of must not stop for it.
+    LogFailure([this] { Save(); });
 }
 
 QueueMark PlayLogManager::SetRequest(RequestLines& request) const {

@@ -63,7 +63,8 @@ void ButtonAdMovie::DispDialog() {
 void ButtonAdMovie::ShowMovie() {
     // The heart is earned whether or not the button is still there.
     adm_->ShowMovie([self = Ref<ButtonAdMovie>(this)](bool isWatched) {
-        if (isWatched) Life::instance().AddMovie(1);
+        // A full disk keeps the heart off the disk until the next save, not from the player.
+        if (isWatched) LogFailure([] { Life::instance().AddMovie(1); });
         DialogCommon::Create(isWatched ? gainedText : notWatchedText, true);
         if (self) self->UpdateButtonEnabled();
     });

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/files.h"
 #include "storage/array_util.h"
 #include "storage/save_manager.h"
 
@@ -17,10 +18,16 @@ std::string_view ToString(Purchaser::PurchaseResult result) {
 void Purchaser::Wake() {
     SaveManager::Load(
         LABEL, [this](BinaryReader& reader) { purchasingProductIds_ = ArrayUtil::ReadList<std::string>(reader); });
+    SaveManager::Load(LABEL_GRANTED,
+                      [this](BinaryReader& reader) { grantedReceipts_ = ArrayUtil::ReadList<std::string>(reader); });
 }
 
 void Purchaser::Save() const {
     SaveManager::Save(LABEL, [this](BinaryWriter& writer) { ArrayUtil::Write(writer, purchasingProductIds_); }, "1");
+}
+
+void Purchaser::SaveGranted() const {
+    SaveManager::Save(LABEL_GRANTED, [this](BinaryWriter& writer) { ArrayUtil::Write(writer, grantedReceipts_); }, "1");
 }
 
 void Purchaser::InitializePurchasing(PurchaserListener& listener) {
@@ -75,6 +82,14 @@ void Purchaser::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureRea
 }
 
 void Purchaser::FinishBuy(PurchaseResult result, const std::optional<StoreProduct>& product) {
+    if (product && result == PurchaseResult::Success && WasGranted(*product)) {
+        // Granted in a run that ended before it could confirm: the confirmation is all that was missing.
+        Log::Info(fmt::format("Confirm granted product='{0}'", product->id));
+        store_->Confirm(product->id);
+        LogFailure([&] { Forget(product->receipt); });
+        if (product->id == buyingId_) buyingId_.reset();
+        return;
+    }
     // Whatever cannot be saved here, the answer must still reach the shop.
     if (product && result == PurchaseResult::Success) {
         paidIds_.insert(product->id);
@@ -90,11 +105,33 @@ void Purchaser::FinishBuy(PurchaseResult result, const std::optional<StoreProduc
 void Purchaser::Consume() {
     for (const std::string& id : std::vector(purchasingProductIds_)) {
         if (paidIds_.erase(id) == 0) continue;
+        const StoreProduct product = store_->FindProduct(id).value();
         // Granted before it is confirmed: when the grant cannot be saved, the store still holds the purchase.
-        listener_->Consume(store_->FindProduct(id).value());
+        Grant(product);
         store_->Confirm(id);
-        LogFailure([&] { Drop(id); });
+        LogFailure([&] { Forget(product.receipt); });
     }
+}
+
+bool Purchaser::WasGranted(const StoreProduct& product) const {
+    return !product.receipt.empty() && std::ranges::count(grantedReceipts_, product.receipt) > 0;
+}
+
+void Purchaser::Grant(const StoreProduct& product) {
+    // The grant, its receipt and the pending list land together: a crash before the confirmation cannot grant twice.
+    Files::Together([&] {
+        listener_->Consume(product);
+        if (!product.receipt.empty()) {
+            grantedReceipts_.push_back(product.receipt);
+            if (grantedReceipts_.size() > grantedKept) grantedReceipts_.erase(grantedReceipts_.begin());
+            SaveGranted();
+        }
+        Drop(product.id);
+    });
+}
+
+void Purchaser::Forget(const std::string& receipt) {
+    if (std::erase(grantedReceipts_, receipt) > 0) SaveGranted();
 }
 
 void Purchaser::AddPending(const std::string& productId) {

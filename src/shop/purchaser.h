@@ -14,6 +14,9 @@ namespace gorvex {
 class Purchaser : public StoreListener {
 public:
     static constexpr char LABEL[] = "W5O4wOXbBmO2VHy3";
+    static constexpr char LABEL_GRANTED[] = "Hq2Zc7LmWd4Rx9Tn";
+    // Receipts stay known this long after their grant, in case the store hands them over again.
+    static constexpr size_t grantedKept = 20;
 
     enum class PurchaseResult { Success, Failed, InvalidReceipt };
 
@@ -35,6 +38,7 @@ public:
     // Takes an id off the pending list without a grant.
     void Drop(const std::string& productId);
     void Save() const;
+    const std::vector<std::string>& grantedReceipts() const { return grantedReceipts_; }
 
     bool isInitializing() const { return isInitializing_; }
     bool isInitialized() const { return static_cast<bool>(store_); }
@@ -55,6 +59,10 @@ private:
     void Wake() override;
     void AddPending(const std::string& productId);
     void FinishBuy(PurchaseResult result, const std::optional<StoreProduct>& product);
+    bool WasGranted(const StoreProduct& product) const;
+    void Grant(const StoreProduct& product);
+    void Forget(const std::string& receipt);
+    void SaveGranted() const;
 
     Ref<StoreController> store_;
     PurchaserListener* listener_ = nullptr;
@@ -64,7 +72,8 @@ private:
     PurchaseFailureReason purchaseFailureReason_ = PurchaseFailureReason::Unknown;
     std::string invalidReceiptMessage_;
     std::vector<std::string> purchasingProductIds_;
-    std::set<std::string> paidIds_;  // not saved: the store tells them again in every run
+    std::set<std::string> paidIds_;             // not saved: the store tells them again in every run
+    std::vector<std::string> grantedReceipts_;  // granted, and perhaps not yet confirmed with the store
 };
 
 std::string_view ToString(Purchaser::PurchaseResult result);

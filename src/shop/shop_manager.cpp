@@ -124,6 +124,8 @@ void ShopManager::OpenRetry(Action onBuySuccess) {
 Routine ShopManager::Resume() {
     DropUnknownIds();
     const std::vector<std::string>& pending = purchaser_->purchasingProductIds();
+    // A grant that a crash kept from its confirmation needs only the store, which hands the purchase over again.
+    if (!purchaser_->grantedReceipts().empty()) Init();
     if (pending.empty()) co_return;
     const Product product = GetProduct(pending.front());
 

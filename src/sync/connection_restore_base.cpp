@@ -1,6 +1,7 @@
 #include "sync/connection_restore_base.h"
 
 #include "kit/global_data.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "progress/collection_manager.h"
 #include "progress/life.h"
@@ -54,6 +55,11 @@ void ConnectionRestoreBase::SetResponse(const std::string& command, const Fields
 }
 
 void ConnectionRestoreBase::OnAfterConnect() {
+    // Half a restore would mix two games, so all of its records land together.
+    Files::Together([this] { RestoreRecords(); });
+}
+
+void ConnectionRestoreBase::RestoreRecords() {
     RestoreItems();
     RestoreHearts();
 

@@ -30,6 +30,7 @@ private:
         std::string configStr;
     };
 
+    void RestoreRecords();
     void RestoreItems() const;
     void RestoreHearts() const;
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,89 @@ TEST(Files, AreReplacedWholeAndPrivately) {
     EXPECT_ANY_THROW(Files::Read("/dev/zero"));
     EXPECT_ANY_THROW(Files::WriteText(path.parent_path(), "a folder stands here"));
     EXPECT_THAT(Files::List(folder.path()), testing::IsEmpty());
+}
+
+std::string OnDisk(const fs::path& path) {
+    std::ifstream in(path);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "(none)";
+}
+
+TEST(Files, LandTogetherOrNotAtAll) {
+    TestDevice device;
+    const fs::path home = device.options.home;
+    const fs::path a = home / "data" / "a";
+    const fs::path b = home / "b";
+    Files::WriteText(a, "old a");
+    Files::WriteText(b, "old b");
+
+    Files::Together([&] {
+        Files::WriteText(a, "new a");
+        Files::Delete(b);
+        EXPECT_EQ(Files::ReadText(a), "new a") << "the action reads its own writes";
+        EXPECT_FALSE(Files::Exists(b));
+        EXPECT_THAT(Files::List(home), testing::Not(testing::Contains(b)));
+        EXPECT_EQ(OnDisk(a), "old a") << "nothing lands before the end";
+        Files::Together([&] { Files::WriteText(b, "inner b"); });
+        EXPECT_EQ(OnDisk(b), "old b") << "the outermost call decides";
+    });
+    EXPECT_EQ(OnDisk(a), "new a");
+    EXPECT_EQ(OnDisk(b), "inner b");
+
+    EXPECT_THROW(Files::Together([&] {
+                     Files::WriteText(a, "before the fault");
+                     throw std::runtime_error("fault");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(OnDisk(a), "before the fault");
+
+    // Where the list of writes cannot go, none of them lands.
+    fs::create_directory(home / "pending-writes");
+    EXPECT_ANY_THROW(Files::Together([&] {
+        Files::WriteText(a, "lost a");
+        Files::WriteText(b, "lost b");
+    }));
+    EXPECT_EQ(OnDisk(a), "before the fault");
+    EXPECT_EQ(OnDisk(b), "inner b");
+}
+
+TEST(Files, WritesThatACrashCutShortLandBeforeAnyOther) {
+    struct Case {
+        const char* why;
+        std::function<void(TestDevice&)> goOn;
+    };
+    const Case cases[] = {
+        {.why = "at the next start", .goOn = [](TestDevice& device) { device.Restart(); }},
+        {.why = "at the next write",
+         .goOn = [](TestDevice& device) { Files::WriteText(device.options.home / "z", ""); }},
+    };
+    for (const Case& row : cases) {
+        TestDevice device;
+        const fs::path home = device.options.home;
+        // A file where a folder must go stops the landing after the list of writes is in place.
+        Files::WriteText(home / "blocked", "");
+        EXPECT_ANY_THROW(Files::Together([&] {
+            Files::WriteText(home / "blocked" / "c", "new c");
+            Files::WriteText(home / "data" / "d", "new d");
+        })) << row.why;
+        EXPECT_EQ(OnDisk(home / "data" / "d"), "(none)") << row.why;
+
+        fs::remove(home / "blocked");
+        row.goOn(device);
+        EXPECT_EQ(OnDisk(home / "blocked" / "c"), "new c") << row.why;
+        EXPECT_EQ(OnDisk(home / "data" / "d"), "new d") << row.why;
+        EXPECT_FALSE(fs::exists(home / "pending-writes")) << row.why;
+    }
+}
+
+TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
+    TestDevice device;
+    const fs::path data = Device::current().dataPath();
+    for (const char* name : {"record.draft-a1B2c3", "preferences/preferences.json.draft-XyZ987", "record.json"}) {
+        Files::WriteText(data / name, "");
+    }
+    device.Restart();
+    EXPECT_THAT(Files::List(data), testing::ElementsAre(data / "record.json"));
+    EXPECT_THAT(Files::List(data / "preferences"), testing::IsEmpty());
 }
 
 TEST(Preferences, OutliveTheRunAndSurviveADamagedFile) {

@@ -225,6 +225,26 @@ TEST_F(Shop, EndingTheAppAtAnyMomentNeitherLosesNorRepeatsAPurchase) {
     EXPECT_EQ(life().numPaid, 5);
 }
 
+TEST_F(Shop, AGrantThatACrashKeptFromItsConfirmationIsConfirmedAndNotGrantedAgain) {
+    PayWithLateAnswer(Product::HeartTier1, LocalService::never);
+    const std::string receipt = store().FindProduct("hearttier1_v2")->receipt;
+    // The files as the grant left them, before the store heard of it.
+    life().Buy(5);
+    WritePendingFile({});
+    SaveManager::Save(
+        Purchaser::LABEL_GRANTED, [&](BinaryWriter& writer) { ArrayUtil::Write(writer, std::vector{receipt}); }, "1");
+    game.Relaunch();
+
+    EXPECT_THAT(Resume(), IsEmpty());
+    game.Run(2);
+    EXPECT_EQ(life().numPaid, 5);
+    EXPECT_FALSE(store().HoldsPaid("hearttier1_v2"));
+    EXPECT_THAT(shop().purchaser().grantedReceipts(), IsEmpty());
+    EXPECT_EQ(BuyAndPay(Product::HeartTier1), bought);
+    EXPECT_EQ(life().numPaid, 10);
+    EXPECT_EQ(store().paymentCount(), 2);
+}
+
 TEST_F(Shop, AnUnpaidPendingPurchaseIsNotGrantedWithAnother) {
     WritePendingFile({"hearttier6_v2"});
     game.Relaunch();

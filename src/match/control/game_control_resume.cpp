@@ -2,6 +2,7 @@
 #include "match/control/game_control.h"
 #include "match/control/seat_change_memo.h"
 #include "platform/core/base64.h"
+#include "platform/core/files.h"
 
 namespace gorvex {
 
@@ -22,11 +23,13 @@ void GameControl::Save() {
     resumeStorage_.Save();
 }
 
-// The marker says what the file holds, so it must never get ahead of it. A full disk does not stop the match.
+// The marker says what the file holds, so the two land together. A full disk does not stop the match.
 void GameControl::SaveAndMark(GameProgress::Progress progress) {
     LogFailure([&] {
-        Save();
-        GameProgress::SetProgress(progress);
+        Files::Together([&] {
+            Save();
+            GameProgress::SetProgress(progress);
+        });
     });
 }
 

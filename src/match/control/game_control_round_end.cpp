@@ -2,6 +2,7 @@
 #include "kit/create_template.h"
 #include "match/control/game_control.h"
 #include "match/control/seat_change_memo.h"
+#include "platform/core/files.h"
 #include "progress/heart_event.h"
 #include "progress/retry_flag.h"
 #include "progress/win_count_manager.h"
@@ -33,8 +34,13 @@ void GameControl::EndRound() {
 Routine GameControl::RoundResult() {
     phaseStack_.clear();
     if (!GameProgress::isResult()) {
-        SaveAndMark(GameProgress::Progress::Result);
-        WinCountManager::instance().UpdateWinCount(playerUser().rank);
+        // The marker and the streak land together: a result that is marked has been counted.
+        LogFailure([this] {
+            Files::Together([this] {
+                SaveAndMark(GameProgress::Progress::Result);
+                WinCountManager::instance().UpdateWinCount(playerUser().rank);
+            });
+        });
         winCount->UpdateCount();
     }
     playerNumZenkai_ = game_.rule().playerNum;
@@ -86,8 +92,8 @@ void GameControl::UserLife() {
         SaveAndMark(GameProgress::Progress::InRound);
         return;
     }
-    // The animation spends the heart and moves the marker.
-    LogFailure([this] { Save(); });
+    // The file holds the new round from here, unpaid; the animation spends the heart and moves the marker on.
+    SaveAndMark(GameProgress::Progress::NextRound);
     table.popup->AddUseLife();
 }
 

@@ -6,6 +6,7 @@
 
 #include "kit/my_tween.h"
 #include "kit/sound_manager.h"
+#include "platform/core/files.h"
 #include "progress/game_progress.h"
 #include "progress/life.h"
 
@@ -56,8 +57,13 @@ Routine AnimeUseLife::Play() {
     Life& life = Life::instance();
     const int before = life.num();
     const int capacity = life.heartCase.num;
-    life.useLife();
-    GameProgress::SetProgress(GameProgress::Progress::InRound);
+    // A heart spent is a round paid for, even across a crash. A full disk must not stop the round here.
+    LogFailure([&life] {
+        Files::Together([&life] {
+            life.useLife();
+            GameProgress::SetProgress(GameProgress::Progress::InRound);
+        });
+    });
     ShowCount(before, life.num(), capacity);
 
     rootWidget->SetAlpha(1);

@@ -6,6 +6,7 @@
 
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_yn.h"
+#include "platform/core/files.h"
 #include "platform/services/desktop.h"
 #include "progress/life.h"
 #include "server/build_const.h"
@@ -80,13 +81,16 @@ Routine DialogPleaseReview::GiveHearts(bool isFun, Ref<LifeView> lifeView) {
                                      "いただくためにハートを５個\r\nプレゼントさせていただきます。");
     co_await dialogRecovery->Open(true);
 
-    // Noted only once the hearts are there: an app that ends at the dialog asks again.
-    Life::instance().AddReview(giftHearts);
-    if (isFun) {
-        dispPresent2.SetValue(true);
-    } else {
-        SetTimerNext();
-    }
+    // Noted only once the hearts are there, and with them: an app that ends at the dialog asks again, and one that
+    // ends as they are given does not give them twice.
+    Files::Together([isFun] {
+        Life::instance().AddReview(giftHearts);
+        if (isFun) {
+            dispPresent2.SetValue(true);
+        } else {
+            SetTimerNext();
+        }
+    });
     co_await lifeView->AnimeLife();
 }
 

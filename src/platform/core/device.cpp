@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 
 namespace gorvex {
@@ -23,6 +24,8 @@ Device::Device(DeviceOptions options) : options_(std::move(options)) {
     if (options_.assets.empty()) options_.assets = DefaultAssetsPath();
     for (const fs::path& folder : {options_.home, dataPath(), cachePath()}) MakePrivateFolder(folder);
     running = this;
+    // A run that cannot finish the last one's writes still starts; they land before its first write.
+    LogFailure([this] { Files::Recover(options_.home); });
 }
 
 Device::~Device() {

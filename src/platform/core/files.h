@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,18 @@ bool Exists(const std::filesystem::path& path);
 void Delete(const std::filesystem::path& path);
 // The files directly in a folder, sorted; none when the folder is missing.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+
+// The writes and deletes that the action makes under the home folder on this thread are held back, and land together
+// when the outermost call ends: a crash leaves all of the files old or all of them new. What the action reads sees
+// its own writes, and what it wrote before raising lands all the same. This raises when the writes cannot land: when
+// not even their list could be written, every file is as it was; else the rest land before any other write, or at
+// the next start.
+void Together(const std::function<void()>& action);
+// How many writes and deletes have failed in this process, so that a check can tell that each was logged once.
+int64_t FailedChanges();
+
+// Finishes what a crash cut short in Together, and removes the drafts of writes that never got renamed. A run does
+// this before it reads anything.
+void Recover(const std::filesystem::path& home);
 
 }  // namespace gorvex::Files

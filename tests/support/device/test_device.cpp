@@ -27,7 +27,7 @@ TestDevice::TestDevice(DeviceOptions given)
     if (options.home.empty()) options.home = folder_.path() / "home";
     if (!options.utcTicks) options.utcTicks = [this] { return std::atomic_ref(utcTicks).load(); };
     if (!options.seed) options.seed = 1;
-    options.syncFiles = false;
+    options.syncFiles = syncsFiles;
     Start();
 }
 

@@ -28,6 +28,9 @@ private:
 class TestDevice {
 public:
     static constexpr int64_t ticksPerSecond = 10'000'000;
+    // Tests skip the syncs for speed. Whoever kills the process turns them back on: the back end's database keeps
+    // no journal without them.
+    static inline bool syncsFiles = false;
 
     // Starts a run. The home folder, the clock and the seed are filled in where the options leave them empty.
     explicit TestDevice(DeviceOptions options = {});
