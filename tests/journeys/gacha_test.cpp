@@ -101,7 +101,9 @@ TEST(GachaJourney, AFirstPlaceWinsAPictureThatTheCollectionShowsAsNew) {
     });
     if (game.CanTap("DialogCommon/Close")) game.Tap("DialogCommon/Close");
     game.RunUntil([&] { return game.FindComponent<Collection>()->isIdle(); });
+    bool paged = false;
     while (game.FindComponent<Collection>()->pageCurrent()->itemSetId != CollectionManager::GetItemSetId(won)) {
+        paged = true;
         game.Tap("Right");
         game.RunUntil([&] { return game.FindComponent<Collection>()->isIdle(); });
     }
@@ -130,7 +132,9 @@ TEST(GachaJourney, AFirstPlaceWinsAPictureThatTheCollectionShowsAsNew) {
     EXPECT_FALSE(game.IsShown(won + "/New")) << "looking at it took the mark away";
     EXPECT_THAT(Audio::history(),
                 testing::IsSupersetOf({"bgm_game_normal", "se_lever_move", "se_lever_on", "se_open_ball", "se_counter",
-                                       "se_finish", "se_zoom_in", "se_zoom_out", "bgm_collection", "se_scroll"}));
+                                       "se_finish", "se_zoom_in", "se_zoom_out", "bgm_collection"}));
+    // The picture may come from the first set, whose page needs no turning.
+    if (paged) EXPECT_THAT(Audio::history(), testing::Contains("se_scroll"));
 }
 
 // Both banners stand over the result; the views of the picture take the whole screen, so they go while one runs.

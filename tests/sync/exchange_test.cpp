@@ -203,11 +203,16 @@ TEST_F(RealServer, KeepsWhatIsAddedWhileAnExchangeIsUnderWay) {
     WinPicture("a_1");
     BugReporter::instance().AddLog("early");
     Node& host = game.root().AddChild("Host");
-    const RoutineHandle boot = game.StartRoutine(host.Add<ConnectionBoot>().Connect());
-    const RoutineHandle upload = game.StartRoutine(ConnectionSnedGameData::Run(host));
-    WinPicture("a_1");
-    PurchaseResult::instance().Add({.resultCode = "Cancel"});
-    BugReporter::instance().AddLog("late");
+    RoutineHandle boot;
+    RoutineHandle upload;
+    // The back end is held until both exchanges are under way, so that neither can end before the other begins.
+    game.server().service().Inspect([&](backend::Records&) {
+        boot = game.StartRoutine(host.Add<ConnectionBoot>().Connect());
+        upload = game.StartRoutine(ConnectionSnedGameData::Run(host));
+        WinPicture("a_1");
+        PurchaseResult::instance().Add({.resultCode = "Cancel"});
+        BugReporter::instance().AddLog("late");
+    });
     game.RunUntil([&] { return !boot.isRunning() && !upload.isRunning(); });
 
     game.Relaunch();

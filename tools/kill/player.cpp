@@ -142,6 +142,8 @@ bool AllowsStep(Action action, const Snapshot& before, const Snapshot& after) {
             return matches(unpaidRound()) || matches(paidRound());
         case Action::Next: return matches(unpaidRound()) || matches(paidRound());
         case Action::Round:
+            // The round is saved at each of the player's turns, so a kill may leave it under way with a newer file.
+            if (matches(next)) return true;
             next.marker = static_cast<int>(Progress::Result);
             for (const int streak : {before.streak + 1, 0}) {
                 next.streak = streak;
