@@ -1,24 +1,14 @@
 // The computer plays every seat under random rules. GORVEX_ROUNDS sets how many rounds each table plays.
 #include <fmt/format.h>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 #include <cstdlib>
 
 #include "match/match_fixture.h"
 #include "platform/core/text.h"
+#include "support/device/heap_bytes.h"
 
 namespace gorvex::test {
 namespace {
-
-size_t HeapBytes() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
 
 // The table is at rest when a turn's decision is due.
 void ExpectTheEnginesCards(const Match& match) {

@@ -1,25 +1,10 @@
 // gorvex-monkey: plays the whole game at random for as long as it is asked to, and reports what it found.
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
-
 #include <chrono>
 #include <cstdio>
 
 #include "monkey/monkey.h"
 #include "selfplay/command_line.h"
-
-namespace {
-
-size_t HeapBytes() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
-
-}  // namespace
+#include "support/device/heap_bytes.h"
 
 int main(int argc, char** argv) {
     using namespace gorvex::test;
