@@ -385,6 +385,17 @@ void Monkey::TakeWayHome(int action) {
                   "02-ButtonNo", "Close", "Cancel", "No", "Back"})) {
         return;
     }
+    // The prize machine waits for its lever, which a player pulls to the right, and then offers the way back.
+    if (game_.world().screenName() == "Gacha") {
+        for (const Ref<Node>& lever : game_.FindAll("Lever")) {
+            const auto point = OpenPoint(*lever);
+            if (!point) continue;
+            Note("walk: pull the lever");
+            game_.Drag(*point, *point + Vec2{260, 0}, 0.6);
+            return;
+        }
+        if (TapFirst({"Title"})) return;
+    }
     if (action % 2 == 1 && TapFirst({"RoundResult/Title"})) {
         wayOff_ = WayOff::Asked;
         return;
