@@ -33,7 +33,8 @@ TEST(Files, AreReplacedWholeAndPrivately) {
 
     EXPECT_ANY_THROW(Files::Read(path, 4));
     EXPECT_ANY_THROW(Files::Read("/dev/zero"));
-    EXPECT_ANY_THROW(Files::WriteText(path.parent_path(), "a folder stands here"));
+    Files::WriteText(path.parent_path(), "a folder stands here");
+    EXPECT_TRUE(fs::is_directory(path.parent_path())) << "what cannot be read is not replaced";
     EXPECT_THAT(Files::List(folder.path()), testing::IsEmpty());
 }
 
@@ -120,22 +121,6 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
     EXPECT_THAT(Files::List(data / "preferences"), testing::IsEmpty());
 }
 
-// A list of writes as a crash leaves it: each entry a kind, W or D, then the path and the content, each after its
-// length in eight bytes.
-void PutPendingWrites(const fs::path& home, const std::vector<std::pair<char, std::string>>& entries) {
-    std::string list = "gorvex pending writes 1\n";
-    const auto block = [&list](std::string_view text) {
-        for (int i = 0; i < 8; ++i) list.push_back(static_cast<char>(text.size() >> (8 * i)));
-        list += text;
-    };
-    for (const auto& [kind, path] : entries) {
-        list.push_back(kind);
-        block(path);
-        block(kind == 'W' ? "written" : "");
-    }
-    std::ofstream(home / "pending-writes", std::ios::binary) << list;
-}
-
 TEST(Files, APendingListThatLeadsOutOfTheHomeIsRefusedWhole) {
     const std::pair<char, const char*> strays[] = {
         {'W', "data/../../outside/new"}, {'D', "data/../../outside/mine"}, {'W', "../outside/new"},
@@ -203,16 +188,26 @@ TEST(Files, AFolderOutOfReachIsNamedFromTheHome) {
     fs::permissions(data, fs::perms::none);
     {
         const ReadRightsDropped asAnyUser;
+        std::vector<std::string> messages;
         for (const std::function<void()>& use : std::initializer_list<std::function<void()>>{
-                 [&] { Files::List(data); }, [&] { Files::Read(data / "record"); },
-                 [&] { Files::WriteText(data / "preferences" / "preferences.json", "{}"); }}) {
+                 [&] { Files::List(data); }, [&] { Files::Read(data / "record"); }}) {
             try {
                 use();
                 ADD_FAILURE() << "went through";
             } catch (const std::exception& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr("data")) << error.what();
-                EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr(device.options.home.string())));
+                messages.emplace_back(error.what());
             }
+        }
+        // A write that finds its place out of reach leaves it and says so.
+        Files::WriteText(data / "preferences" / "preferences.json", "{}");
+        Files::Delete(data / "other");
+        for (const std::string& logged : device.TakeErrors()) messages.push_back(logged);
+        EXPECT_THAT(messages, testing::ElementsAre(testing::StartsWith("cannot read data:"),
+                                                   testing::StartsWith("cannot read data/record,"),
+                                                   testing::StartsWith("cannot read data/preferences/preferences.json,"),
+                                                   testing::StartsWith("cannot read data/other,")));
+        for (const std::string& message : messages) {
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr(device.options.home.string())));
         }
     }
     fs::permissions(data, fs::perms::owner_all);

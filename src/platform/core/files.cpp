@@ -160,6 +160,31 @@ void DeleteNow(const fs::path& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
+// Whether something stands there that cannot be read. It is then kept like a file whose reading failed, and the log
+// says so, once: a file that nobody read before replacing or deleting it is no less the player's.
+bool IsOutOfReach(const fs::path& path) {
+    if (IsKept(path)) return true;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status{};
+    int code = 0;
+    if (!file.isOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        code = errno;
+    } else if (fstat(file.number(), &status) != 0) {
+        code = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        code = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    } else {
+        return false;
+    }
+    try {
+        FailToRead(path, code);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    return true;
+}
+
 // By path relative to the home folder: the new content, or none for a delete.
 using Changes = std::map<fs::path, std::optional<Bytes>>;
 
@@ -263,10 +288,16 @@ void LandPending(const fs::path& home) {
         changes = Decode(ReadNow(pending, defaultMaxSize));
         RefuseLinks(home, changes);
     } catch (const std::system_error& error) {
-        // Not read, so perhaps sound: it stays for a start that can read it, and nothing else may land before.
-        Log::Error(fmt::format("{}; nothing is saved until it can be read", error.what()));
-        const std::scoped_lock lock(keptLock);
-        kept.insert(home);
+        // Not read, so perhaps sound: it stays for a start that can read it, and nothing else may land before. A
+        // process that starts again on the same home has said so already.
+        static std::set<fs::path> reported;
+        bool isNew = false;
+        {
+            const std::scoped_lock lock(keptLock);
+            isNew = reported.insert(home).second;
+            kept.insert(home);
+        }
+        if (isNew) Log::Error(fmt::format("{}; nothing is saved until it can be read", error.what()));
         return;
     } catch (const std::exception& error) {
         // Written by rename, it is whole or absent; a damaged one came from elsewhere and would fail at every start.
@@ -312,7 +343,7 @@ std::string ReadText(const fs::path& path, size_t maxSize) {
 }
 
 void Write(const fs::path& path, ByteSpan content) {
-    if (IsKept(path)) return;
+    if (IsOutOfReach(path)) return;
     if (const std::optional<fs::path> relative = HeldPath(path)) {
         held->changes[*relative] = Bytes(content.begin(), content.end());
         return;
@@ -327,13 +358,15 @@ void WriteText(const fs::path& path, std::string_view content) {
 
 bool Exists(const fs::path& path) {
     if (const std::optional<Bytes>* change = FindHeld(path)) return change->has_value();
+    // What was found out of reach has been logged, and its owner goes on without it.
+    if (IsKept(path)) return false;
     // Whatever stands there, so that reading it tells what is wrong with it.
     struct stat status{};
     return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 void Delete(const fs::path& path) {
-    if (IsKept(path)) return;
+    if (IsOutOfReach(path)) return;
     if (const std::optional<fs::path> relative = HeldPath(path)) {
         held->changes[*relative] = std::nullopt;
         return;

@@ -18,13 +18,15 @@ inline constexpr size_t defaultMaxSize = 64 << 20;
 Bytes Read(const std::filesystem::path& path, size_t maxSize = defaultMaxSize);
 std::string ReadText(const std::filesystem::path& path, size_t maxSize = defaultMaxSize);
 
-// Replaces the file in one step, readable by its owner only. Missing folders are made.
+// Replaces the file in one step, readable by its owner only. Missing folders are made. What stands there and cannot
+// be read is kept as Read keeps it, and logged.
 void Write(const std::filesystem::path& path, ByteSpan content);
 void WriteText(const std::filesystem::path& path, std::string_view content);
 
-// Whether anything stands there, be it a file or not; only Read tells whether it can be read.
+// Whether anything stands there, be it a file or not; only Read tells whether it can be read. Once that has failed,
+// it reads as missing for the rest of the run.
 bool Exists(const std::filesystem::path& path);
-// A missing file is no failure.
+// A missing file is no failure; one that cannot be read stays, as for Write.
 void Delete(const std::filesystem::path& path);
 // The files directly in a folder, sorted; none when the folder is missing. Raises when it cannot be read.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);

@@ -80,6 +80,21 @@ void Break(const fs::path& path, Breakage breakage) {
     }
 }
 
+void PutPendingWrites(const fs::path& home, const std::vector<PendingWrite>& entries) {
+    std::string list = "gorvex pending writes 1\n";
+    // Each block after its length in eight bytes, the lowest first.
+    const auto block = [&list](std::string_view text) {
+        for (int i = 0; i < 8; ++i) list.push_back(static_cast<char>(text.size() >> (8 * i)));
+        list += text;
+    };
+    for (const PendingWrite& entry : entries) {
+        list.push_back(entry.kind);
+        block(entry.path);
+        block(entry.kind == 'W' ? entry.content : "");
+    }
+    Put(home / "pending-writes", list);
+}
+
 std::string Fingerprint(const fs::path& path) {
     struct stat status{};
     if (lstat(path.c_str(), &status) != 0) return "(none)";

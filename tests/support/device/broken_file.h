@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/bytes.h"
 
@@ -22,6 +23,15 @@ std::string_view NameOf(Breakage breakage);
 // Whether the content is still there, only out of reach; such a file must come out of a run as it went in.
 bool IsOutOfReach(Breakage breakage);
 void Break(const std::filesystem::path& path, Breakage breakage);
+
+// A list of writes as a crash in the middle of landing them leaves it in the home: each entry W (write) or D (delete),
+// the path from the home, and for a write the content.
+struct PendingWrite {
+    char kind;
+    std::string path;
+    std::string content = "written";
+};
+void PutPendingWrites(const std::filesystem::path& home, const std::vector<PendingWrite>& entries);
 
 // What stands at the path: its kind, its mode and its bytes, so that a change of any of them shows.
 std::string Fingerprint(const std::filesystem::path& path);
