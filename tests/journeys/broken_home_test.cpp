@@ -183,6 +183,32 @@ TEST(BrokenHome, EachFileBrokenInEachWayStillLeadsToTheTitle) {
     }
 }
 
+TEST(BrokenHome, AnUnreadableDataFolderStillLeadsToTheTitle) {
+    BrokenHome broken({"data"}, Breakage::Unreadable);
+    Outcome outcome;
+    {
+        const ReadRightsDropped asAnyUser;
+        outcome = broken.Start();
+    }
+    EXPECT_TRUE(outcome.isInTime);
+    EXPECT_TRUE(outcome.isBackAnswered);
+    ExpectNamesNoFolder(outcome.errors, "data");
+    EXPECT_THAT(broken.Changed(), testing::IsEmpty());
+    fs::permissions(broken.home() / "data", fs::perms::owner_all);
+    for (const fs::path& file : Lived().Files()) {
+        if (*file.begin() != "data") continue;
+        EXPECT_EQ(Fingerprint(broken.home() / file), Fingerprint(Lived().folder.path() / "home" / file)) << file;
+        // Each file that the start wanted says once that it could not be read.
+        EXPECT_LE(std::ranges::count_if(outcome.errors,
+                                        [&](const std::string& error) {
+                                            return error.starts_with("cannot read " + file.string() + ",");
+                                        }),
+                  1)
+            << file;
+    }
+    EXPECT_THAT(outcome.errors, testing::Each(testing::StartsWith("cannot read data/")));
+}
+
 TEST(BrokenHome, FilesOutOfReachOutlastAPlayedRound) {
     for (const Breakage breakage : {Breakage::Folder, Breakage::Pipe, Breakage::Unreadable}) {
         const std::string why(NameOf(breakage));

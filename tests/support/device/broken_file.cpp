@@ -58,7 +58,7 @@ bool IsOutOfReach(Breakage breakage) {
 }
 
 void Break(const fs::path& path, Breakage breakage) {
-    const std::string content = Content(path);
+    const std::string content = fs::is_regular_file(path) ? Content(path) : "";
     switch (breakage) {
         case Breakage::Folder:
             fs::remove(path);
