@@ -12,6 +12,10 @@ namespace {
 
 // Bullet is tuned for things about a metre long.
 constexpr float unitsPerMetre = 100;
+// A body slower than these for half a second of steps has come to rest.
+constexpr float restingSpeed = 2;     // units a second
+constexpr float restingSpin = 0.05f;  // radians a second
+constexpr int restingSteps = 25;
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -127,6 +131,19 @@ struct RigidBody::Body : Object {
         return pose.origin != shown.origin || pose.x != shown.x || pose.y != shown.y;
     }
 
+    // Bodies never sleep in the simulation, since a resting ball must fall as soon as its floor turns. One that has
+    // lain still for a while asks for no frames of its own; whatever moves it next comes with frames of its own.
+    bool isResting() const {
+        if (motion != BodySpec::Motion::Dynamic) return true;
+        return stillSteps >= restingSteps;
+    }
+
+    void CountStillSteps() {
+        const bool still = rigid->getLinearVelocity().length() * unitsPerMetre < restingSpeed &&
+                           rigid->getAngularVelocity().length() < restingSpin;
+        stillSteps = still ? stillSteps + 1 : 0;
+    }
+
     void TakePose() {
         if (motion == BodySpec::Motion::Kinematic) {
             rigid->setWorldTransform(TransformOf(node));
@@ -135,6 +152,7 @@ struct RigidBody::Body : Object {
             shown = node.pose();
         }
         previous = rigid->getWorldTransform();
+        CountStillSteps();
     }
 
     // Between the last two steps, since frames and steps do not come at the same rate.
@@ -157,6 +175,7 @@ struct RigidBody::Body : Object {
     std::optional<btRigidBody> rigid;
     btTransform previous;
     Affine shown;
+    int stillSteps = 0;
 };
 
 RigidBody::RigidBody(BodySpec spec) : spec_(std::move(spec)) {}
@@ -191,6 +210,10 @@ void RigidBody::OnEnable() {
 
 void RigidBody::OnDisable() {
     body_.reset();
+}
+
+Wakeup RigidBody::NextWork() {
+    return body_ && !body_->isResting() ? Wakeup::Now() : Wakeup::Never();
 }
 
 void RigidBody::Update() {
