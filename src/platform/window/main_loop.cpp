@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/audio/speaker.h"
+#include "platform/core/log.h"
 #include "platform/net/transfer.h"
 #include "platform/window/frame_pace.h"
 #include "platform/window/window_input.h"
@@ -29,7 +30,8 @@ void CatchEndSignals() {
 
 class MainLoop {
 public:
-    MainLoop(Window& window, World& world) : window_(window), world_(world), input_(window, world) {
+    MainLoop(Window& window, World& world, std::function<void()> afterFirstFrame)
+        : window_(window), world_(world), input_(window, world), afterFirstFrame_(std::move(afterFirstFrame)) {
         FramePace::InstallWaker();
     }
     ~MainLoop() { FramePace::RemoveWaker(); }
@@ -89,6 +91,7 @@ private:
         // Frees the last screen's textures before the new ones come.
         next_.Clear();
         window_.Present(shown_, world_.viewSize());
+        if (const auto later = std::exchange(afterFirstFrame_, {})) LogFailure(later);
         return true;
     }
 
@@ -97,7 +100,7 @@ private:
     void WaitForNextFrame(bool drewChange) {
         const auto now = Clock::now();
         const double period = 1.0 / std::max(world_.targetFrameRate, 1);
-        const double wait = FramePace::Wait({.work = world_.NextWork(),
+        const double wait = FramePace::Wait({.work = drewChange ? Wakeup::Now() : world_.NextWork(),
                                              .drewChange = drewChange,
                                              .isTransferring = Transfer::countUnderWay() > 0,
                                              .isSoundOpening = speaker_.isOpening(),
@@ -115,6 +118,7 @@ private:
     Window& window_;
     World& world_;
     WindowInput input_;
+    std::function<void()> afterFirstFrame_;
     Speaker speaker_;
     DrawList shown_;
     DrawList next_;
@@ -127,9 +131,9 @@ private:
 
 }  // namespace
 
-void RunMainLoop(Window& window, World& world) {
+void RunMainLoop(Window& window, World& world, std::function<void()> afterFirstFrame) {
     CatchEndSignals();
-    MainLoop(window, world).Run();
+    MainLoop(window, world, std::move(afterFirstFrame)).Run();
 }
 
 }  // namespace gorvex
