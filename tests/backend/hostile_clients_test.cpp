@@ -6,9 +6,12 @@
 #include <chrono>
 #include <thread>
 
+#include <httplib.h>
+
 #include "backend/listener.h"
 #include "backend/server.h"
 #include "backend_fixture.h"
+#include "support/net/certificate.h"
 
 namespace gorvex::backend {
 namespace {
@@ -95,17 +98,20 @@ std::jthread Trickle(const Server& server, std::string from) {
     });
 }
 
+// Clients that send the start of what they must send, and then nothing.
+std::vector<Socket> HoldHalfRequests(const Server& server, std::string_view start) {
+    std::vector<Socket> silent;
+    for (size_t i = 0; i < 300; ++i) silent.emplace_back(server, Peer(1, i)).Send(start);
+    return silent;
+}
+
 using HostileClients = BackendTest;
 
 TEST_F(HostileClients, LeaveOrdinaryRequestsTheirPace) {
     RaiseDescriptorLimit();
     const Server server(options);
     const Clock::time_point attack = Clock::now();
-    std::vector<Socket> silent;
-    for (size_t i = 0; i < 300; ++i) {
-        const Socket& client = silent.emplace_back(server, Peer(1, i));
-        client.Send("GET /ti");
-    }
+    const std::vector<Socket> silent = HoldHalfRequests(server, "GET /ti");
     std::vector<std::jthread> tricklers;
     for (size_t i = 0; i < 8; ++i) tricklers.push_back(Trickle(server, Peer(2, i, 1)));
     std::this_thread::sleep_for(1s);
@@ -130,6 +136,26 @@ TEST_F(HostileClients, LeaveOrdinaryRequestsTheirPace) {
     size_t closed = 0;
     for (const Socket& client : silent) closed += client.IsClosedWithin(std::max(cutOff - Clock::now(), 0ns));
     EXPECT_EQ(closed, silent.size());
+}
+
+TEST_F(HostileClients, HoldNoWorkerWithAHalfTlsHandshake) {
+    RaiseDescriptorLimit();
+    options.address = "0.0.0.0";
+    options.certificate = options.key = folder.path() / "server.pem";
+    test::WriteCertificate(options.certificate);
+    const Server server(options);
+    const std::vector<Socket> silent = HoldHalfRequests(server, "\x16\x03\x01\x02");
+
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.set_ca_cert_path(options.certificate);
+    client.set_connection_timeout(2s);
+    client.set_read_timeout(2s);
+    for (int i = 0; i < 10; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto answer = client.Get("/time");
+        EXPECT_TRUE(answer && answer->status == 200) << "request " << i;
+        EXPECT_LT(Clock::now() - start, 2s) << "request " << i;
+    }
 }
 
 TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
