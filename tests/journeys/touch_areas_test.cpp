@@ -5,6 +5,10 @@
 
 #include <map>
 
+#include "kit/global_data.h"
+#include "menus/gacha/gacha_control.h"
+#include "menus/gacha/gacha_lever.h"
+#include "menus/gacha/gacha_machine.h"
 #include "options/rule_view.h"
 #include "platform/scene/collider.h"
 #include "platform/ui/controls.h"
@@ -153,8 +157,11 @@ TEST_F(TouchAreas, OnTheCollectionAndItsPictures) {
     AuditAfterTap("Kaisetu", "commentary", "Commentary/Close");
 }
 
-TEST_F(TouchAreas, AtTheTableAndOverTheResult) {
+TEST_F(TouchAreas, AtTheTableOverTheResultAndAtThePrizeMachine) {
+    game.frameSeconds = 0.05;
     game.BootToTitle();
+    for (auto& set : visitor.cm().itemSetList) set.hasData = set.id == "a" || set.id == "b";
+    GlobalData::instance().config.gacha = true;
     game.StartMatch();
     TablePlayer player(game);
     player.WaitForQuestion();
@@ -164,6 +171,21 @@ TEST_F(TouchAreas, AtTheTableAndOverTheResult) {
     player.WinRound();
     Settle(2);
     Audit("result");
+
+    game.Tap("RoundResult/Gacha");
+    game.RunUntilScreen("Gacha");
+    game.TapWhenReady("DialogCommon/Close");
+    GachaControl& machine = *game.FindComponent<GachaControl>();
+    game.RunUntil([&] { return machine.machine->lever->waitInput(); });
+    Audit("prize machine");
+    const Vec2 handle = game.PointOn(game.Find("LeverRoot/Lever"));
+    game.Drag(handle, handle + Vec2{260, 0}, 0.6);
+    game.RunUntil([&] { return machine.isOpen(); });
+    game.Run(0.3);
+    game.TapAt({0, -150});
+    game.RunUntil([&] { return machine.isIdle(); });
+    Settle();
+    Audit("prize");
 }
 
 }  // namespace
