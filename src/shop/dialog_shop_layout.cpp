@@ -78,7 +78,8 @@ void DialogShop::Template(Node& root) {
     shop.titleHeartCase = heartCase.title;
     shop.buttonHeartCase = heartCase.buy;
 
-    BuildLink(window, {-138, -282}, "ShikinKessai", "資金決済法に\n基づく表示", [&shop] { shop.OnButtonShikinKessai(); });
+    BuildLink(window, {-138, -282}, "ShikinKessai", "資金決済法に\n基づく表示",
+              [&shop] { shop.OnButtonShikinKessai(); });
     BuildLink(window, {138, -282}, "ShouTorihiki", "特定商取引法に\n基づく表示",
               [&shop] { shop.OnButtonShouTorihiki(); });
     ui::Button(window, {.name = "Close", .at = {0, -366}, .face = "b_close"}, [&shop] { shop.OnButtonClose(); })
