@@ -150,8 +150,12 @@ Ref<ButtonRule> RowTitle(gorvex::Sprite& plate, const std::string& sprite, bool 
                                    .size = {width, rowHeight},
                                    .backAtlas = "Options/gem",
                                    .backAt = {gemX, 0}});
-    Sprite(lamp->node(),
-           {.name = "Caption", .at = {gemX + 12, 0}, .atlas = optionsAtlas, .sprite = sprite, .pivot = Pivot::left});
+    const auto caption = Sprite(
+        lamp->node(),
+        {.name = "Caption", .at = {gemX + 12, 0}, .atlas = optionsAtlas, .sprite = sprite, .pivot = Pivot::left});
+    // A long title is set a little smaller rather than run under the question mark.
+    const float room = width / 2 - gemX - 12;
+    if (caption->width() > room) caption->node().SetLocalScale(room / caption->width());
     return lamp;
 }
 
