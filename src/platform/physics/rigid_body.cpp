@@ -12,9 +12,10 @@ namespace {
 
 // Bullet is tuned for things about a metre long.
 constexpr float unitsPerMetre = 100;
-// A body slower than these for half a second of steps has come to rest.
-constexpr float restingSpeed = 2;     // units a second
-constexpr float restingSpin = 0.05f;  // radians a second
+// A body that has stayed this close to where it was for half a second of steps has come to rest. Its speed says
+// little: one that lies on others shivers at several units a second.
+constexpr float restingDrift = 1;     // units
+constexpr float restingTurn = 0.02f;  // radians
 constexpr int restingSteps = 25;
 
 btVector3 ToBullet(Vec3 v) {
@@ -139,9 +140,15 @@ struct RigidBody::Body : Object {
     }
 
     void CountStillSteps() {
-        const bool still = rigid->getLinearVelocity().length() * unitsPerMetre < restingSpeed &&
-                           rigid->getAngularVelocity().length() < restingSpin;
-        stillSteps = still ? stillSteps + 1 : 0;
+        const btTransform& now = rigid->getWorldTransform();
+        const bool still = (now.getOrigin() - restingAt.getOrigin()).length() * unitsPerMetre < restingDrift &&
+                           now.getRotation().angleShortestPath(restingAt.getRotation()) < restingTurn;
+        if (still) {
+            ++stillSteps;
+        } else {
+            restingAt = now;
+            stillSteps = 0;
+        }
     }
 
     void TakePose() {
@@ -175,6 +182,7 @@ struct RigidBody::Body : Object {
     std::optional<btRigidBody> rigid;
     btTransform previous;
     Affine shown;
+    btTransform restingAt = btTransform::getIdentity();
     int stillSteps = 0;
 };
 
