@@ -1,5 +1,5 @@
 // The frames in which the title's message window opens on news from the server. However long the news, no frame may
-// stall the screen: each frame of the first second is timed on the thread's clock.
+// stall the screen: each frame of the first second, the opening one included, is timed on the thread's clock.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,9 +54,10 @@ void MessageWindow(benchmark::State& state) {
         world.Step(1.0 / 60);
         world.Draw(list);
         for ([[maybe_unused]] auto window : state) {
-            DialogCommon::Create(message, true);
             for (int frame = 0; frame < frames; ++frame) {
                 const double start = ThreadMicroseconds();
+                // The title opens the window inside a frame of its own.
+                if (frame == 0) DialogCommon::Create(message, true);
                 world.Step(1.0 / 60);
                 world.Draw(list);
                 const double time = ThreadMicroseconds() - start;
