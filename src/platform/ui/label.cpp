@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/graphics/text_block.h"
 #include "platform/scene/world.h"
@@ -66,10 +68,18 @@ void Shrink(TextStyle& style, float factor) {
 
 void Fit(TextBlock& block, Vec2 maxSize) {
     if (block.wrapWidth > 0) {
-        // Smaller letters break into other lines, so the fitting size can only be tried out.
-        while (maxSize.y > 0 && block.Measure().y > maxSize.y && block.style.size > smallestSize) {
-            Shrink(block.style, shrinkStep);
+        if (maxSize.y <= 0 || block.Measure().y <= maxSize.y) return;
+        // Smaller letters break into other lines, so the fitting size can only be tried out. The sizes are the steps
+        // down to the smallest, and the first that fits is looked for by halving: a handful of layouts, not dozens.
+        std::vector<TextStyle> sizes{block.style};
+        while (sizes.back().size > smallestSize) Shrink(sizes.emplace_back(sizes.back()), shrinkStep);
+        size_t fits = sizes.size() - 1;
+        for (size_t tooLarge = 0; fits - tooLarge > 1;) {
+            const size_t middle = (tooLarge + fits) / 2;
+            block.style = sizes[middle];
+            (block.Measure().y > maxSize.y ? tooLarge : fits) = middle;
         }
+        block.style = sizes[fits];
         return;
     }
     const Vec2 size = block.Measure();
@@ -113,6 +123,7 @@ Label::~Label() = default;
 void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    isCutLogged_ = false;
     Invalidate();
 }
 
@@ -146,7 +157,9 @@ void Label::SetSymbols(std::vector<Symbol> symbols) {
 }
 
 float Label::WidthOf(const std::string& text) const {
-    return TextBlock{ToRuns(text, colorMarks_, symbols_), Fitted().block.style}.Measure().x;
+    TextBlock block{ToRuns(text, colorMarks_, symbols_), Fitted().block.style};
+    block.Bound();
+    return block.Measure().x;
 }
 
 Vec2 Label::size() const {
@@ -181,6 +194,11 @@ const Label::Rendering& Label::Fitted() const {
     Rendering& rendering = *rendering_;
     if (!rendering.isFitted) {
         rendering.block = {ToRuns(text_, colorMarks_, symbols_), style_, align_, wrapWidth_};
+        if (const size_t characters = rendering.block.Bound();
+            characters > TextBlock::maxCharacters && !std::exchange(isCutLogged_, true)) {
+            Log::Warning(fmt::format("a text of {} characters is shown up to its {}th", characters,
+                                     TextBlock::maxCharacters));
+        }
         Fit(rendering.block, maxSize_);
         rendering.size = rendering.block.Measure();
         rendering.isFitted = true;
