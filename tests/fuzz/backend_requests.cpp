@@ -44,6 +44,18 @@ const test::TempFolder& Home() {
     return home;
 }
 
+// A service's first start makes its database's tables, which took most of an input's time. A fresh home folder
+// therefore starts from the files of one service that was started once and never asked anything: empty tables.
+const std::filesystem::path& Untouched(const backend::Options& options) {
+    static const std::filesystem::path folder = [&] {
+        backend::Options first = options;
+        first.home = Home().path() / "untouched";
+        backend::Service{first};
+        return first.home;
+    }();
+    return folder;
+}
+
 }  // namespace
 }  // namespace gorvex::fuzz
 
@@ -55,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove_all(home);
     const backend::Options options = {
         .home = home, .utcTicks = [] { return DateTime(2026, 1, 1, 3).ticks(); }, .durable = false};
+    std::filesystem::copy(fuzz::Untouched(options), home, std::filesystem::copy_options::recursive);
     std::optional<backend::Service> service;
     service.emplace(options);
 

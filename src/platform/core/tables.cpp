@@ -42,4 +42,9 @@ void KeepTablesParsed() {
     kept().isOn = true;
 }
 
+bool AreTablesKept() {
+    const std::scoped_lock lock(kept().mutex);
+    return kept().isOn;
+}
+
 }  // namespace gorvex
