@@ -64,7 +64,8 @@ public:
         sqlite3_stmt* names = nullptr;
         sqlite3_prepare_v2(opened, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &names, nullptr);
         while (sqlite3_step(names) == SQLITE_ROW) {
-            emptying_ += fmt::format("DELETE FROM \"{}\";", reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+            emptying_ +=
+                fmt::format("DELETE FROM \"{}\";", reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
         }
         sqlite3_finalize(names);
         emptying_ = "BEGIN;" + emptying_ + "COMMIT;";

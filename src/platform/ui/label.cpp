@@ -196,8 +196,8 @@ const Label::Rendering& Label::Fitted() const {
         rendering.block = {ToRuns(text_, colorMarks_, symbols_), style_, align_, wrapWidth_};
         if (const size_t characters = rendering.block.Bound();
             characters > TextBlock::maxCharacters && !std::exchange(isCutLogged_, true)) {
-            Log::Warning(fmt::format("a text of {} characters is shown up to its {}th", characters,
-                                     TextBlock::maxCharacters));
+            Log::Warning(
+                fmt::format("A text of {} characters is cut after its {}th", characters, TextBlock::maxCharacters));
         }
         Fit(rendering.block, maxSize_);
         rendering.size = rendering.block.Measure();
