@@ -62,13 +62,17 @@ bool StartsCharacter(char byte) {
 
 }  // namespace
 
+size_t TextBlock::Characters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, StartsCharacter));
+}
+
 size_t TextBlock::Bound() {
     size_t count = 0;
-    for (const TextRun& run : runs) count += static_cast<size_t>(std::ranges::count_if(run.text, StartsCharacter));
+    for (const TextRun& run : runs) count += Characters(run.text);
     if (count <= maxCharacters) return count;
     size_t left = maxCharacters;
     for (auto run = runs.begin(); run != runs.end(); ++run) {
-        const size_t characters = static_cast<size_t>(std::ranges::count_if(run->text, StartsCharacter));
+        const size_t characters = Characters(run->text);
         if (characters < left) {
             left -= characters;
             continue;

@@ -40,12 +40,15 @@ std::vector<TextRun> ToRuns(const std::string& source, bool colorMarks, const st
     const std::string valid = Text::ToValidUtf8(source);
     std::vector<TextRun> runs;
     std::optional<Color> color;
+    size_t letters = 0;
     const auto append = [&](std::string_view text, float scale) {
         if (runs.empty() || runs.back().color != color || runs.back().scale != scale)
             runs.push_back({"", color, scale});
         runs.back().text += text;
+        letters += TextBlock::Characters(text);
     };
-    for (std::string_view rest = valid; !rest.empty();) {
+    // One letter beyond what a block lays out is enough for it to see that the text is cut.
+    for (std::string_view rest = valid; !rest.empty() && letters <= TextBlock::maxCharacters;) {
         size_t taken = 1;
         if (const auto mark = colorMarks ? MarkAt(rest) : std::nullopt) {
             color = mark;
@@ -194,10 +197,9 @@ const Label::Rendering& Label::Fitted() const {
     Rendering& rendering = *rendering_;
     if (!rendering.isFitted) {
         rendering.block = {ToRuns(text_, colorMarks_, symbols_), style_, align_, wrapWidth_};
-        if (const size_t characters = rendering.block.Bound();
-            characters > TextBlock::maxCharacters && !std::exchange(isCutLogged_, true)) {
+        if (rendering.block.Bound() > TextBlock::maxCharacters && !std::exchange(isCutLogged_, true)) {
             Log::Warning(
-                fmt::format("A text of {} characters is cut after its {}th", characters, TextBlock::maxCharacters));
+                fmt::format("A text of {} bytes is cut after its {}th letter", text_.size(), TextBlock::maxCharacters));
         }
         Fit(rendering.block, maxSize_);
         rendering.size = rendering.block.Measure();
