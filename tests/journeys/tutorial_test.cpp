@@ -217,6 +217,34 @@ TEST_F(Lesson, WaitsForTheReaderPointsWhileIdleAndCanBeLeft) {
     RunUntilScreen("Title");
 }
 
+// A tap on a window that lies over the hand is the window's alone: it lifts no card, whether it closes the window or not.
+TEST_F(Lesson, ATapOnAWindowOverTheHandStaysThere) {
+    Open("Tutorial");
+    Read({"【チュートリアル】", "どんなゲーム"});
+    UserInput& input = *lesson().userInput;
+    const auto onHand = [this] {
+        const Rect card = lesson().playerViews.front()->tefuda->cards().at(6)->sprite->worldRect();
+        return Vec2{card.min.x + 16, card.max.y - 40};
+    };
+
+    RunUntil([&] { return IsShown("Explanation") && ShowsText("ゲームの開始"); });
+    Run(1.1);
+    TapAt(onHand());
+    AwaitRequest();
+    EXPECT_FALSE(IsShown("Explanation"));
+    EXPECT_EQ(input.GetSelectedNum(), 0) << "the tap that closed the explanation";
+
+    Answer("H3", "Dasu");
+    RunUntil([this] { return CanTap("DialogCommon/Close"); }, 2);
+    const CardSet shown = input.selection();
+    TapAt(onHand());
+    Run(0.3);
+    EXPECT_EQ(input.selection(), shown) << "a tap beside the correction";
+    Tap("DialogCommon/Close");
+    AwaitRequest();
+    EXPECT_EQ(input.GetSelectedNum(), 0);
+}
+
 class DebugLesson : public Lesson, public testing::WithParamInterface<bool> {
 protected:
     DebugLesson() : Lesson({.debugBuild = true}) {}

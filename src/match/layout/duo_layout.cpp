@@ -13,7 +13,9 @@ constexpr char atlas[] = "table_duo";
 constexpr Color blueFelt = Color::Hex(0x3670C8);
 constexpr Vec2 pileAt{0, -58};
 constexpr float galleryY = -294;
-constexpr float deskY = 322;
+// The hand's lowest corner keeps a margin above the edge, and a lifted card stays clear of the desk.
+constexpr float handY = 140;
+constexpr float deskY = 350;
 
 // In widths of the screen. Three and four seats use the places at the ends and in the middle, five leave that one out.
 constexpr std::array<float, Table::panelCount - 1> niches{-0.366f, -0.122f, 0, 0.122f, 0.366f, 0, 0};
@@ -36,8 +38,9 @@ Ref<Node> Cursor(AnyNode face, Vec2 at) {
 }
 
 Ref<TefudaView> OpponentHand(AnyNode panel) {
-    auto& hand = Group(panel, {.name = "Hand", .at = {0, -162}, .scale = 0.3f})->Add<TefudaView>();
-    hand.tefudaWidthMax = 350;
+    // Backs 42 wide, which fill a niche with a full hand.
+    auto& hand = Group(panel, {.name = "Hand", .at = {0, -164}, .scale = 42.f / 124})->Add<TefudaView>();
+    hand.tefudaWidthMax = 320;
     hand.tefudaPitchMax = 40;
     hand.tefudaOriginR = 8000;
     hand.tefudaAngleMax = 0;
@@ -70,7 +73,7 @@ Ref<PlayerInfoView> UserPanel(AnyNode layer, float deskX) {
     const auto node = Group(Group(layer, {.name = "Seat0"}), {.name = "Panel"});
     auto& panel = node->Add<PlayerInfoViewDUO>();
     panel.isUser = true;
-    panel.tefuda = UserHand(node, {0, 116});
+    panel.tefuda = UserHand(node, {0, handY});
 
     const Vec2 deskAt{deskX, deskY};
     panel.soptlight =
@@ -96,7 +99,7 @@ Table DuoTable(Node& root) {
     Sprite(table.uiRoot, {.at = pileAt, .atlas = atlas, .sprite = "inlay", .color = Color::Grey(1, 0.3f)});
     const auto top = TopLayer(table.uiRoot, "Room", 1);
     Room(top, "table_duo_room");
-    table.fieldStatus = StatusStrip(top, {.at = {10 - view.x / 2, -494}, .scale = 1.1f, .felt = felt});
+    table.fieldStatus = StatusStrip(top, {.at = {theme::margin - view.x / 2, -494}, .scale = 1.1f, .felt = felt});
     AddCentre(table, pileAt, 0.92f);
 
     const float spread = (view.x - designSize.x) / 4;
@@ -108,7 +111,7 @@ Table DuoTable(Node& root) {
 
     AddControls(
         table,
-        {.declineAt = {18 + spread, deskY}, .confirmAt = {214 + spread, deskY}, .buttonWidth = 196, .messageY = 432});
+        {.declineAt = {18 + spread, deskY}, .confirmAt = {214 + spread, deskY}, .buttonWidth = 196, .messageY = 460});
     AddCorners(table, {0, -140});
     return table;
 }
