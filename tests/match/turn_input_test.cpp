@@ -166,27 +166,35 @@ TEST(TurnInput, ATapMeantForTheNextCardReachesIt) {
     }
 }
 
-// On the classic table a hand of 26 cards lies in two rows at full size, and every card keeps a fingertip's reach,
-// also beside a lifted one.
+// A hand of 26 cards lies in two rows at full size wherever there is room for them, and every card keeps a
+// fingertip's reach, also beside a lifted one.
 TEST(TurnInput, EveryCardOfALongHandCanBeHit) {
-    Match match;
-    match.Deal({"D03,S03,H03,C04,D04,S04,H04,C05,D05,S05,H05,C06,D06,S06,H06,C07,D07,S07,H07,C08,D08,S08,H08,"
-                "C09,D09,S09",
-                "H09,C10"});
-    World& world = match.game.world();
-    const TefudaView& view = *match.player.input().tefuda;
-    const CardSprites& hand = view.cards();
-    ASSERT_EQ(hand.size(), 26u);
-    EXPECT_EQ(view.RowLength(), 13u);
-    EXPECT_FLOAT_EQ(view.node().localScale().x, 1) << "the cards keep their size";
-    for (const size_t lifted : {size_t{0}, size_t{12}, size_t{13}, size_t{25}}) {
-        match.game.TapAt(ReachOf(world, *hand.at(lifted)).at);
-        match.game.Run(0.5);
-        for (const auto& card : hand) {
-            EXPECT_GE(ReachOf(world, *card).width, fingertip)
-                << card->card().ToString() << " beside " << hand[lifted]->card().ToString();
+    struct Case {
+        bool isDuo;
+        ScreenSize screen;
+    };
+    for (const auto& [isDuo, screen] : {Case{false, {640, 1136}}, Case{true, {1080, 2340}}}) {
+        SCOPED_TRACE(isDuo ? "the newer table" : "the classic table");
+        Match match({.screen = screen, .serverUrl = noServer, .debugBuild = true});
+        match.config().layoutDUO = isDuo;
+        match.Deal({"D03,S03,H03,C04,D04,S04,H04,C05,D05,S05,H05,C06,D06,S06,H06,C07,D07,S07,H07,C08,D08,S08,H08,"
+                    "C09,D09,S09",
+                    "H09,C10"});
+        World& world = match.game.world();
+        const TefudaView& view = *match.player.input().tefuda;
+        const CardSprites& hand = view.cards();
+        ASSERT_EQ(hand.size(), 26u);
+        EXPECT_EQ(view.RowLength(), 13u);
+        EXPECT_FLOAT_EQ(view.node().localScale().x, 1) << "the cards keep their size";
+        for (const size_t lifted : {size_t{0}, size_t{12}, size_t{13}, size_t{25}}) {
+            match.game.TapAt(ReachOf(world, *hand.at(lifted)).at);
+            match.game.Run(0.5);
+            for (const auto& card : hand) {
+                EXPECT_GE(ReachOf(world, *card).width, fingertip)
+                    << card->card().ToString() << " beside " << hand[lifted]->card().ToString();
+            }
+            match.game.Tap("Turn/Cancel");
         }
-        match.game.Tap("Turn/Cancel");
     }
 }
 

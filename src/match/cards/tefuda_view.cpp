@@ -103,7 +103,7 @@ void TefudaView::ResetPosition(bool skipAnime, std::span<const Vec2> offsets) {
         const auto gaps = static_cast<float>(count - 1);
         const float spread = std::min(tefudaPitchMax * gaps, width);
         const float fan = std::min(tefudaAnglePitch * gaps, tefudaAngleMax);
-        const float rowY = !twoRows ? 0 : first == 0 ? rowPitch / 2 : -rowPitch / 2;
+        const float rowY = !twoRows ? 0 : first == 0 ? rowPitch - rowDrop : -rowDrop;
         for (size_t i = first; i < first + count; ++i) {
             const float fromMiddle = gaps > 0 ? static_cast<float>(i - first) / gaps - 0.5f : 0;
             const float x = spread * fromMiddle;

@@ -37,8 +37,10 @@ public:
     float tefudaAngleMax = 30;
     float tefudaAnglePitch = 6;
     // Above zero, a hand that one row would have to draw smaller lies in two rows this far apart, the weaker half
-    // behind and above, so that every card keeps its size and a part of its own.
+    // behind and above, so that every card keeps its size and a part of its own. The front row lies rowDrop below
+    // the place of a single row.
     float rowPitch = 0;
+    float rowDrop = 0;
 
     Event<CardSprite&> onAdd;
     Event<CardSprite&> onRemove;
