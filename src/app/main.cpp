@@ -74,8 +74,9 @@ void KeepHeapSmall() {
 // The game is laid out upright only, as it is on a phone; a landscape window would show it small between wide bars.
 void RefuseLandscape(ScreenSize screen) {
     if (screen.width <= screen.height) return;
-    throw std::runtime_error(fmt::format("--size {}x{} is wider than tall, and the game is played upright: try --size {}x{}",
-                                         screen.width, screen.height, screen.height, screen.width));
+    throw std::runtime_error(
+        fmt::format("--size {}x{} is wider than tall, and the game is played upright: try --size {}x{}", screen.width,
+                    screen.height, screen.height, screen.width));
 }
 
 void Play(DeviceOptions options) {

@@ -217,7 +217,8 @@ TEST_F(Lesson, WaitsForTheReaderPointsWhileIdleAndCanBeLeft) {
     RunUntilScreen("Title");
 }
 
-// A tap on a window that lies over the hand is the window's alone: it lifts no card, whether it closes the window or not.
+// A tap on a window that lies over the hand is the window's alone: it lifts no card, whether it closes the window or
+// not.
 TEST_F(Lesson, ATapOnAWindowOverTheHandStaysThere) {
     Open("Tutorial");
     Read({"【チュートリアル】", "どんなゲーム"});

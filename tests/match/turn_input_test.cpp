@@ -177,9 +177,10 @@ TEST(TurnInput, EveryCardOfALongHandCanBeHit) {
         SCOPED_TRACE(isDuo ? "the newer table" : "the classic table");
         Match match({.screen = screen, .serverUrl = noServer, .debugBuild = true});
         match.config().layoutDUO = isDuo;
-        match.Deal({"D03,S03,H03,C04,D04,S04,H04,C05,D05,S05,H05,C06,D06,S06,H06,C07,D07,S07,H07,C08,D08,S08,H08,"
-                    "C09,D09,S09",
-                    "H09,C10"});
+        match.Deal(
+            {"D03,S03,H03,C04,D04,S04,H04,C05,D05,S05,H05,C06,D06,S06,H06,C07,D07,S07,H07,C08,D08,S08,H08,"
+             "C09,D09,S09",
+             "H09,C10"});
         World& world = match.game.world();
         const TefudaView& view = *match.player.input().tefuda;
         const CardSprites& hand = view.cards();

@@ -114,9 +114,10 @@ Table DuoTable(Node& root) {
         table.playerViews.push_back(OpponentPanel(opponents, static_cast<int>(table.playerViews.size()), x * view.x));
     }
 
-    AddControls(
-        table,
-        {.declineAt = {18 + spread, desk}, .confirmAt = {214 + spread, desk}, .buttonWidth = 196, .messageY = desk + 110});
+    AddControls(table, {.declineAt = {18 + spread, desk},
+                        .confirmAt = {214 + spread, desk},
+                        .buttonWidth = 196,
+                        .messageY = desk + 110});
     AddCorners(table, {0, -140});
     return table;
 }
