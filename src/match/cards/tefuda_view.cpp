@@ -86,9 +86,9 @@ float TefudaView::FitWidth(float gaps) {
 
 size_t TefudaView::RowLength() const {
     const size_t count = cards_.size();
+    if (rowPitch <= 0 || !tefudaWidthMaxAuto || count < 2) return count;
     const bool oneRowFits = tefudaPitchMin * static_cast<float>(count - 1) <= tefudaWidthMax;
-    if (rowPitch <= 0 || !tefudaWidthMaxAuto || count < 2 || oneRowFits) return count;
-    return (count + 1) / 2;
+    return oneRowFits ? count : (count + 1) / 2;
 }
 
 void TefudaView::ResetPosition(bool skipAnime, std::span<const Vec2> offsets) {
