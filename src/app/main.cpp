@@ -49,7 +49,7 @@ void AddOptions(CLI::App& command, DeviceOptions& options) {
     command
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { options.screen = ParseSize(text); },
-            "The device's screen, scaled to fit the monitor (default: 640x1136)")
+            "The device's upright screen, scaled to fit the monitor (default: 640x1136)")
         ->type_name("WxH");
     command
         .add_option_function<std::string>(
