@@ -20,8 +20,8 @@ inline test::SceneDriver& Driver() {
     static const test::TempFolder home;
     static test::SceneDriver* const driver = [] {
         KeepTablesParsed();
-        auto* made = new test::SceneDriver(
-            {.home = home.path() / "home", .assets = DefaultAssetsPath(), .syncFiles = false});
+        auto* made =
+            new test::SceneDriver({.home = home.path() / "home", .assets = DefaultAssetsPath(), .syncFiles = false});
         ShowNothing(*made);
         return made;
     }();
