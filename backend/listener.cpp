@@ -88,7 +88,11 @@ Listener::Listener(const std::string& address, int port, const TlsContext* tls, 
         epoll_event event = {.events = EPOLLIN, .data = {.u64 = id}};
         epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
     }
-    for (size_t i = 0; i < workerCount; ++i) workers_.emplace_back([this] { Work(); });
+    workerCount_ = workerCount;
+}
+
+void Listener::Start() {
+    for (size_t i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { Work(); });
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -99,7 +103,7 @@ Listener::~Listener() {
     }
     Wake();
     jobAdded_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     for (std::thread& worker : workers_) worker.join();
     connections_.clear();
     close(listening_);

@@ -52,12 +52,15 @@ public:
     static constexpr size_t MAX_GATHERED = size_t{256} << 20;
 
     // Binds at once; raises when it cannot. Port 0 takes a free one. A null context serves plain HTTP.
+    // Binds at once, so that the port is known; serves from Start on.
     Listener(const std::string& address, int port, const TlsContext* tls, size_t workerCount, Answerer answerer);
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
 
     int port() const { return port_; }
+    // Everything that the answerer reads must stand before this.
+    void Start();
 
 private:
     enum class Stage { Handshake, Reading, Working, Writing, Lingering };
@@ -117,6 +120,7 @@ private:
     std::deque<Job> jobs_;
     std::vector<std::pair<uint64_t, std::string>> answers_;
 
+    size_t workerCount_ = 0;
     std::vector<std::thread> workers_;
     std::thread thread_;
 };

@@ -130,6 +130,7 @@ Server::Server(const Options& options) : service_(options), http_(std::make_uniq
     isConfigured_ = !options.url.empty();
     url_ = isConfigured_ ? options.url.substr(0, options.url.find_last_not_of('/') + 1)
                          : fmt::format("{}://{}", scheme_, HostOf(options.address, port_));
+    listener_->Start();
 }
 
 Server::~Server() = default;
