@@ -177,7 +177,8 @@ TEST(BrokenHome, EachFileBrokenInEachWayStillLeadsToTheTitle) {
                 EXPECT_THAT(broken.Changed(), testing::IsEmpty()) << why;
             } else {
                 // Some files take any bytes, or make themselves anew; the others say once what was wrong.
-                EXPECT_LE(outcome.errors.size(), 1U) << why << ": " << fmt::format("{}", fmt::join(outcome.errors, " / "));
+                EXPECT_LE(outcome.errors.size(), 1U)
+                    << why << ": " << fmt::format("{}", fmt::join(outcome.errors, " / "));
             }
         }
     }
@@ -238,7 +239,8 @@ TEST(BrokenHome, FilesOutOfReachOutlastAPlayedRound) {
                       1)
                 << why << " " << file;
         }
-        EXPECT_EQ(outcome.errors.size(), files.size()) << why << ": " << fmt::format("{}", fmt::join(outcome.errors, " / "));
+        EXPECT_EQ(outcome.errors.size(), files.size())
+            << why << ": " << fmt::format("{}", fmt::join(outcome.errors, " / "));
     }
 }
 

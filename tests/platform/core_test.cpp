@@ -123,8 +123,12 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
 
 TEST(Files, APendingListThatLeadsOutOfTheHomeIsRefusedWhole) {
     const std::pair<char, const char*> strays[] = {
-        {'W', "data/../../outside/new"}, {'D', "data/../../outside/mine"}, {'W', "../outside/new"},
-        {'W', "/outside/new"},           {'W', "link/new"},                {'D', "link/mine"},
+        {'W', "data/../../outside/new"},
+        {'D', "data/../../outside/mine"},
+        {'W', "../outside/new"},
+        {'W', "/outside/new"},
+        {'W', "link/new"},
+        {'D', "link/mine"},
         {'D', "data/./../../outside/mine"},
     };
     for (const auto& [kind, stray] : strays) {
@@ -202,10 +206,11 @@ TEST(Files, AFolderOutOfReachIsNamedFromTheHome) {
         Files::WriteText(data / "preferences" / "preferences.json", "{}");
         Files::Delete(data / "other");
         for (const std::string& logged : device.TakeErrors()) messages.push_back(logged);
-        EXPECT_THAT(messages, testing::ElementsAre(testing::StartsWith("cannot read data:"),
-                                                   testing::StartsWith("cannot read data/record,"),
-                                                   testing::StartsWith("cannot read data/preferences/preferences.json,"),
-                                                   testing::StartsWith("cannot read data/other,")));
+        EXPECT_THAT(messages,
+                    testing::ElementsAre(testing::StartsWith("cannot read data:"),
+                                         testing::StartsWith("cannot read data/record,"),
+                                         testing::StartsWith("cannot read data/preferences/preferences.json,"),
+                                         testing::StartsWith("cannot read data/other,")));
         for (const std::string& message : messages) {
             EXPECT_THAT(message, testing::Not(testing::HasSubstr(device.options.home.string())));
         }

@@ -317,8 +317,8 @@ void LandLeftOver() {
 
 void RemoveDrafts(const fs::path& home) {
     std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
+    for (auto entry = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::end(entry); entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         const size_t mark = name.rfind(draftMark);
         if (entry->is_regular_file(error) && mark != std::string::npos && name.size() == mark + draftMark.size() + 6) {

@@ -15,8 +15,8 @@ enum class Breakage {
     Pipe,        // a FIFO, whose opening for reading waits for a writer
     Unreadable,  // mode 000, with the right to pass over it dropped (see ReadRightsDropped)
     Empty,
-    CutShort,    // half of it
-    Flipped,     // one byte in the middle inverted
+    CutShort,  // half of it
+    Flipped,   // one byte in the middle inverted
 };
 
 std::string_view NameOf(Breakage breakage);
