@@ -72,6 +72,19 @@ protected:
         Settle(0.5);
     }
 
+    // From the title into a match: the table, its two windows and, after a forced win, the result panel.
+    void AuditMatch(std::string_view table) {
+        game.StartMatch();
+        TablePlayer player(game);
+        player.WaitForQuestion();
+        Audit(table);
+        AuditAfterTap("Corners/Config", fmt::format("{}, match settings", table), "WindowConfig/Close");
+        AuditAfterTap("Corners/Rule", fmt::format("{}, match rules", table), "WindowRule/Close");
+        player.WinRound();
+        Settle(2);
+        Audit(fmt::format("{}, result", table));
+    }
+
     // What is small and not excused fails.
     void TearDown() override {
         for (const auto& [path, what] : small) {
@@ -178,15 +191,7 @@ TEST_F(TouchAreas, AtTheTableOverTheResultAndAtThePrizeMachine) {
     game.BootToTitle();
     for (auto& set : visitor.cm().itemSetList) set.hasData = set.id == "a" || set.id == "b";
     GlobalData::instance().config.gacha = true;
-    game.StartMatch();
-    TablePlayer player(game);
-    player.WaitForQuestion();
-    Audit("table");
-    AuditAfterTap("Corners/Config", "match settings", "WindowConfig/Close");
-    AuditAfterTap("Corners/Rule", "match rules", "WindowRule/Close");
-    player.WinRound();
-    Settle(2);
-    Audit("result");
+    AuditMatch("table");
 
     game.Tap("RoundResult/Gacha");
     game.RunUntilScreen("Gacha");
@@ -395,15 +400,7 @@ TEST_F(TouchAreas, AtTheSecondTable) {
     GlobalData::instance().config.layoutDUO = true;
     GlobalData::instance().config.gacha = false;
     game.BootToTitle();
-    game.StartMatch();
-    TablePlayer player(game);
-    player.WaitForQuestion();
-    Audit("second table");
-    AuditAfterTap("Corners/Config", "second table, match settings", "WindowConfig/Close");
-    AuditAfterTap("Corners/Rule", "second table, match rules", "WindowRule/Close");
-    player.WinRound();
-    Settle(2);
-    Audit("second table, result");
+    AuditMatch("second table");
 }
 
 // Each question of a round that is not a turn, asked on both tables at two seats and at five.
