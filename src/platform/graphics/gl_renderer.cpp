@@ -34,8 +34,8 @@ void Allocate(Texture::Backing& texture, const Texels& texels) {
 }
 
 // Goes on where the last call stopped, for about as many pixels as given.
-void Upload(Texture::Backing& texture, int pixels = std::numeric_limits<int>::max()) {
-    const Texels& texels = texture.Decoded();
+void Upload(Texture::Backing& texture, float pixelsPerUnit, int pixels = std::numeric_limits<int>::max()) {
+    const Texels& texels = texture.Decoded(pixelsPerUnit);
     if (texture.name == 0) Allocate(texture, texels);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     while (pixels > 0 && texture.uploadedCopies < texels.size()) {
@@ -91,6 +91,7 @@ GlRenderer* GlRenderer::current() {
 }
 
 void GlRenderer::Draw(const DrawList& list, const Viewport& viewport, ImageSize surface) {
+    pixelsPerUnit_ = list.pixelsPerUnit;
     UploadMissing(list);
     SetVertices(list);
     SetArea(glViewport, viewport.pixels, surface);
@@ -136,30 +137,38 @@ Image GlRenderer::Render(const DrawList& list, Vec2 viewSize, ImageSize size) {
 
 void GlRenderer::Preload(Texture::Backing& texture) {
     if (texture.isUploaded || std::ranges::count(preloads_, &texture) > 0) return;
-    texture.DecodeInBackground();
+    texture.DecodeInBackground(pixelsPerUnit_);
     preloads_.push_back(&texture);
 }
 
 bool GlRenderer::ContinuePreloads() {
     std::erase_if(preloads_, [](const auto* texture) { return texture->isUploaded; });
     const auto next = std::ranges::find_if(preloads_, [](const auto* texture) { return !texture->isDecoding(); });
-    if (next != preloads_.end()) Upload(**next, preloadPixelsPerFrame);
+    if (next != preloads_.end()) Upload(**next, pixelsPerUnit_, preloadPixelsPerFrame);
     return !preloads_.empty();
 }
 
 void GlRenderer::Forget(Texture::Backing& texture) {
     std::erase(preloads_, &texture);
     if (texture.name != 0) glDeleteTextures(1, &texture.name);
+    texture.name = 0;
 }
 
 // A new screen brings several large pictures at once, so they are decoded side by side.
 void GlRenderer::UploadMissing(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
-        const ImageSize size = batch.texture ? batch.texture->pixels() : ImageSize{};
-        if (size.width * size.height >= largeTexturePixels) batch.texture->backing().DecodeInBackground();
+        if (!batch.texture) continue;
+        Texture::Backing& texture = batch.texture->backing();
+        // On a denser monitor a reduced picture is read again.
+        if (texture.isUploaded && texture.reducedFor > 0 && texture.reducedFor < list.pixelsPerUnit) {
+            Forget(texture);
+            texture.Restart();
+        }
+        const ImageSize size = batch.texture->pixels();
+        if (size.width * size.height >= largeTexturePixels) texture.DecodeInBackground(pixelsPerUnit_);
     }
     for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.texture && !batch.texture->backing().isUploaded) Upload(batch.texture->backing());
+        if (batch.texture && !batch.texture->backing().isUploaded) Upload(batch.texture->backing(), pixelsPerUnit_);
     }
 }
 

@@ -17,30 +17,67 @@ TexturePtr Make(std::function<Image()> source, ImageSize pixels, float pixelsPer
     return std::make_shared<Texture>(std::move(backing), pixels, pixelsPerUnit);
 }
 
-std::future<Texels> StartDecoding(std::function<Image()> source, std::launch when) {
+// Reductions smaller than this would cost sharpness for little memory.
+constexpr float leastReduction = 0.9f;
+
+std::future<Texels> StartDecoding(std::function<Image()> source, float share, std::launch when) {
     // The source is moved out so that its memory goes as soon as it has served.
-    return std::async(when, [source = std::move(source)]() mutable { return MakeTexels(std::exchange(source, {})()); });
+    return std::async(when, [source = std::move(source), share]() mutable {
+        Image image = std::exchange(source, {})();
+        return MakeTexels(share < 1 ? image.Reduced(share) : std::move(image));
+    });
+}
+
+// The share of each side that a window of this many pixels a unit needs.
+float ShareOf(const Texture::Backing& texture, float pixelsPerUnit) {
+    if (texture.density <= 0 || pixelsPerUnit <= 0) return 1;
+    const float share = pixelsPerUnit / texture.density;
+    return share < leastReduction ? share : 1;
 }
 
 }  // namespace
 
-void Texture::Backing::DecodeInBackground() {
-    if (source) decoding = StartDecoding(std::exchange(source, {}), std::launch::async);
+void Texture::Backing::DecodeInBackground(float pixelsPerUnit) {
+    if (!source) return;
+    const float share = ShareOf(*this, pixelsPerUnit);
+    reducedFor = share < 1 ? pixelsPerUnit : 0;
+    decoding = StartDecoding(std::exchange(source, {}), share, std::launch::async);
 }
 
 bool Texture::Backing::isDecoding() const {
     return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-const Texels& Texture::Backing::Decoded() {
-    if (source) decoding = StartDecoding(std::exchange(source, {}), std::launch::deferred);
+const Texels& Texture::Backing::Decoded(float pixelsPerUnit) {
+    if (source) {
+        const float share = ShareOf(*this, pixelsPerUnit);
+        reducedFor = share < 1 ? pixelsPerUnit : 0;
+        decoding = StartDecoding(std::exchange(source, {}), share, std::launch::deferred);
+    }
     if (decoding.valid()) LogFailure([this] { texels = decoding.get(); });
     if (texels.empty()) texels.push_back(Image::Blank(1, 1));
     return texels;
 }
 
-TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit) {
-    return Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)), pixelsPerUnit);
+void Texture::Backing::Restart() {
+    if (decoding.valid()) decoding.wait();
+    decoding = {};
+    texels.clear();
+    source = reload;
+    reducedFor = 0;
+    uploadedCopies = 0;
+    uploadedRows = 0;
+    isUploaded = false;
+}
+
+TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit, float drawnDensity) {
+    TexturePtr texture = Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)),
+                              pixelsPerUnit);
+    if (drawnDensity > 0) {
+        texture->backing_->density = drawnDensity;
+        texture->backing_->reload = texture->backing_->source;
+    }
+    return texture;
 }
 
 TexturePtr Texture::FromImage(Image image, float pixelsPerUnit) {

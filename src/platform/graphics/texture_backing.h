@@ -10,13 +10,19 @@
 namespace gorvex {
 
 struct Texture::Backing {
-    // Starts decoding on another thread, unless that has been done.
-    void DecodeInBackground();
+    // Starts decoding on another thread, unless that has been done, for a window of this many pixels a unit (none
+    // keeps every texel).
+    void DecodeInBackground(float pixelsPerUnit = 0);
     bool isDecoding() const;
     // Waits for the decoding, or does it. A picture that turns out damaged is logged and stays clear.
-    const Texels& Decoded();
+    const Texels& Decoded(float pixelsPerUnit = 0);
+    // Lets go of the texels and the window's copy, so that the next use decodes the picture again.
+    void Restart();
 
     std::function<Image()> source;  // used once
+    std::function<Image()> reload;  // what the source was, for pictures that are cheap to read again
+    float density = 0;              // texels a unit as drawn, where the picture may be reduced
+    float reducedFor = 0;           // the pixels a unit that the texels were reduced for; 0 when they are whole
     std::future<Texels> decoding;
     Texels texels;  // dropped once the window has them
 
