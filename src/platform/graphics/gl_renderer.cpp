@@ -5,7 +5,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/graphics/texture_backing.h"
 
@@ -16,8 +21,16 @@ constexpr int preloadPixelsPerFrame = 512 * 1024;
 // Below this, starting a thread costs more than it saves.
 constexpr int largeTexturePixels = 256 * 256;
 
+// Blocks of this size and larger are mapped on their own.
+constexpr int mappedFrom = 256 * 1024;
+// As many halved copies as the renderer without a window makes.
+constexpr int mostHalves = 3;
+// Texels a pixel from which the first halved copy is drawn.
+const float halvesFrom = std::exp2(0.5f - reductionBias);
+
 GlRenderer* running = nullptr;
 
+// The halved copies are made only for a picture that is drawn small, and then by the window.
 void Allocate(Texture::Backing& texture, const Texels& texels) {
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
@@ -31,11 +44,38 @@ void Allocate(Texture::Backing& texture, const Texels& texels) {
     for (const Image& copy : texels) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
+    texture.uploadedSize = {texels.front().width, texels.front().height};
+}
+
+void MakeHalves(Texture::Backing& texture) {
+    texture.hasHalves = true;
+    const int halves = std::min(mostHalves, static_cast<int>(std::log2(std::min(texture.uploadedSize.width,
+                                                                                  texture.uploadedSize.height))));
+    if (halves <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halves);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// The most texels of the whole copy that a batch puts on one pixel of the window.
+float MostTexelsPerPixel(const DrawList& list, const DrawList::Batch& batch, ImageSize texels, float pixelsPerUnit) {
+    const Vec2 size{texels.width, texels.height};
+    float most = 0;
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        const Vertex& a = list.vertices()[list.indices()[i]];
+        const Vertex& b = list.vertices()[list.indices()[i + 1]];
+        const Vertex& c = list.vertices()[list.indices()[i + 2]];
+        const glm::mat2 places{(b.position - a.position) * pixelsPerUnit, (c.position - a.position) * pixelsPerUnit};
+        if (!std::isnormal(glm::determinant(places))) continue;
+        const glm::mat2 along = glm::mat2{(b.uv - a.uv) * size, (c.uv - a.uv) * size} * glm::inverse(places);
+        most = std::max({most, glm::length(along[0]), glm::length(along[1])});
+    }
+    return most;
 }
 
 // Goes on where the last call stopped, for about as many pixels as given.
 void Upload(Texture::Backing& texture, float pixelsPerUnit, int pixels = std::numeric_limits<int>::max()) {
-    const Texels& texels = texture.Decoded(pixelsPerUnit);
+    const Texels& texels = texture.Decoded({.pixelsPerUnit = pixelsPerUnit, .withHalves = false});
     if (texture.name == 0) Allocate(texture, texels);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     while (pixels > 0 && texture.uploadedCopies < texels.size()) {
@@ -73,6 +113,10 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels, Im
 }  // namespace
 
 GlRenderer::GlRenderer() {
+    // Pictures come and go with the screens, and a software renderer keeps its own copy of each in the heap. Left to
+    // itself the heap would soon take blocks of their size from its own pages, which stay after they are freed; as
+    // mappings of their own they go back at once.
+    mallopt(M_MMAP_THRESHOLD, mappedFrom);
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -137,7 +181,7 @@ Image GlRenderer::Render(const DrawList& list, Vec2 viewSize, ImageSize size) {
 
 void GlRenderer::Preload(Texture::Backing& texture) {
     if (texture.isUploaded || std::ranges::count(preloads_, &texture) > 0) return;
-    texture.DecodeInBackground(pixelsPerUnit_);
+    texture.DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
     preloads_.push_back(&texture);
 }
 
@@ -150,8 +194,11 @@ bool GlRenderer::ContinuePreloads() {
 
 void GlRenderer::Forget(Texture::Backing& texture) {
     std::erase(preloads_, &texture);
-    if (texture.name != 0) glDeleteTextures(1, &texture.name);
+    if (texture.name == 0) return;
+    glDeleteTextures(1, &texture.name);
     texture.name = 0;
+    // The software renderers keep pictures in the heap, whose freed pages stay unless asked.
+    if (texture.uploadedSize.width * texture.uploadedSize.height >= largeTexturePixels) isTrimDue_ = true;
 }
 
 // A new screen brings several large pictures at once, so they are decoded side by side.
@@ -165,11 +212,20 @@ void GlRenderer::UploadMissing(const DrawList& list) {
             texture.Restart();
         }
         const ImageSize size = batch.texture->pixels();
-        if (size.width * size.height >= largeTexturePixels) texture.DecodeInBackground(pixelsPerUnit_);
+        if (size.width * size.height >= largeTexturePixels) {
+            texture.DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
+        }
     }
     for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.texture && !batch.texture->backing().isUploaded) Upload(batch.texture->backing(), pixelsPerUnit_);
+        if (!batch.texture) continue;
+        Texture::Backing& texture = batch.texture->backing();
+        if (!texture.isUploaded) Upload(texture, pixelsPerUnit_);
+        if (!texture.hasHalves &&
+            MostTexelsPerPixel(list, batch, texture.uploadedSize, list.pixelsPerUnit) >= halvesFrom) {
+            MakeHalves(texture);
+        }
     }
+    if (std::exchange(isTrimDue_, false)) malloc_trim(0);
 }
 
 void GlRenderer::SetVertices(const DrawList& list) {

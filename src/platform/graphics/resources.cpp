@@ -72,7 +72,9 @@ float DensityOf(const std::vector<AtlasSprite>& sprites, Vec2 pixels) {
     }
     std::ranges::sort(densities);
     for (const auto& [density, part] : densities) {
-        if ((area -= 2 * part) <= 0) return density;
+        // Art is baked at this density unless it says otherwise; a sheet with finer parts keeps it for the rest.
+        constexpr float bakedDensity = 2;
+        if ((area -= 2 * part) <= 0) return std::min(density, bakedDensity);
     }
     return 0;
 }

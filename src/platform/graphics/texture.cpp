@@ -20,11 +20,11 @@ TexturePtr Make(std::function<Image()> source, ImageSize pixels, float pixelsPer
 // Reductions smaller than this would cost sharpness for little memory.
 constexpr float leastReduction = 0.9f;
 
-std::future<Texels> StartDecoding(std::function<Image()> source, float share, std::launch when) {
+std::future<Texels> StartDecoding(std::function<Image()> source, float share, bool withHalves, std::launch when) {
     // The source is moved out so that its memory goes as soon as it has served.
-    return std::async(when, [source = std::move(source), share]() mutable {
+    return std::async(when, [source = std::move(source), share, withHalves]() mutable {
         Image image = std::exchange(source, {})();
-        return MakeTexels(share < 1 ? image.Reduced(share) : std::move(image));
+        return MakeTexels(share < 1 ? image.Reduced(share) : std::move(image), withHalves);
     });
 }
 
@@ -37,22 +37,22 @@ float ShareOf(const Texture::Backing& texture, float pixelsPerUnit) {
 
 }  // namespace
 
-void Texture::Backing::DecodeInBackground(float pixelsPerUnit) {
+void Texture::Backing::DecodeInBackground(TexelsWanted wanted) {
     if (!source) return;
-    const float share = ShareOf(*this, pixelsPerUnit);
-    reducedFor = share < 1 ? pixelsPerUnit : 0;
-    decoding = StartDecoding(std::exchange(source, {}), share, std::launch::async);
+    const float share = ShareOf(*this, wanted.pixelsPerUnit);
+    reducedFor = share < 1 ? wanted.pixelsPerUnit : 0;
+    decoding = StartDecoding(std::exchange(source, {}), share, wanted.withHalves, std::launch::async);
 }
 
 bool Texture::Backing::isDecoding() const {
     return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-const Texels& Texture::Backing::Decoded(float pixelsPerUnit) {
+const Texels& Texture::Backing::Decoded(TexelsWanted wanted) {
     if (source) {
-        const float share = ShareOf(*this, pixelsPerUnit);
-        reducedFor = share < 1 ? pixelsPerUnit : 0;
-        decoding = StartDecoding(std::exchange(source, {}), share, std::launch::deferred);
+        const float share = ShareOf(*this, wanted.pixelsPerUnit);
+        reducedFor = share < 1 ? wanted.pixelsPerUnit : 0;
+        decoding = StartDecoding(std::exchange(source, {}), share, wanted.withHalves, std::launch::deferred);
     }
     if (decoding.valid()) LogFailure([this] { texels = decoding.get(); });
     if (texels.empty()) texels.push_back(Image::Blank(1, 1));
@@ -68,6 +68,7 @@ void Texture::Backing::Restart() {
     uploadedCopies = 0;
     uploadedRows = 0;
     isUploaded = false;
+    hasHalves = false;
 }
 
 TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit, float drawnDensity) {

@@ -9,13 +9,18 @@
 
 namespace gorvex {
 
+// What a renderer asks of a decoding.
+struct TexelsWanted {
+    float pixelsPerUnit = 0;  // of the window that shows the picture; none keeps every texel
+    bool withHalves = true;
+};
+
 struct Texture::Backing {
-    // Starts decoding on another thread, unless that has been done, for a window of this many pixels a unit (none
-    // keeps every texel).
-    void DecodeInBackground(float pixelsPerUnit = 0);
+    // Starts decoding on another thread, unless that has been done.
+    void DecodeInBackground(TexelsWanted wanted = {});
     bool isDecoding() const;
     // Waits for the decoding, or does it. A picture that turns out damaged is logged and stays clear.
-    const Texels& Decoded(float pixelsPerUnit = 0);
+    const Texels& Decoded(TexelsWanted wanted = {});
     // Lets go of the texels and the window's copy, so that the next use decodes the picture again.
     void Restart();
 
@@ -31,6 +36,8 @@ struct Texture::Backing {
     size_t uploadedCopies = 0;
     int uploadedRows = 0;  // of the next copy
     bool isUploaded = false;
+    ImageSize uploadedSize;  // of the whole copy
+    bool hasHalves = false;  // made once the picture is drawn small
 };
 
 }  // namespace gorvex
