@@ -57,10 +57,15 @@ void MakeHalves(Texture::Backing& texture) {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-// The most texels of the whole copy that a batch puts on one pixel of the window.
-float MostTexelsPerPixel(const DrawList& list, const DrawList::Batch& batch, ImageSize texels, float pixelsPerUnit) {
-    const Vec2 size{texels.width, texels.height};
+struct Spread {
+    float least = std::numeric_limits<float>::max();
     float most = 0;
+};
+
+// The fewest and the most texels of a copy of this size that a batch puts on one pixel of the window.
+Spread TexelsPerPixel(const DrawList& list, const DrawList::Batch& batch, ImageSize texels, float pixelsPerUnit) {
+    const Vec2 size{texels.width, texels.height};
+    Spread spread;
     for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
         const Vertex& a = list.vertices()[list.indices()[i]];
         const Vertex& b = list.vertices()[list.indices()[i + 1]];
@@ -68,9 +73,28 @@ float MostTexelsPerPixel(const DrawList& list, const DrawList::Batch& batch, Ima
         const glm::mat2 places{(b.position - a.position) * pixelsPerUnit, (c.position - a.position) * pixelsPerUnit};
         if (!std::isnormal(glm::determinant(places))) continue;
         const glm::mat2 along = glm::mat2{(b.uv - a.uv) * size, (c.uv - a.uv) * size} * glm::inverse(places);
-        most = std::max({most, glm::length(along[0]), glm::length(along[1])});
+        const float x = glm::length(along[0]), y = glm::length(along[1]);
+        spread.least = std::min({spread.least, x, y});
+        spread.most = std::max({spread.most, x, y});
     }
-    return most;
+    return spread;
+}
+
+// A picture takes the density at which it is first drawn. Drawn larger later, it is growing, and keeps every texel
+// from then on: true then.
+bool IsDrawnLarger(Texture::Backing& texture, const DrawList& list, const DrawList::Batch& batch) {
+    constexpr float slack = 1.02f;
+    const float least = TexelsPerPixel(list, batch, batch.texture->pixels(), list.pixelsPerUnit).least;
+    if (least == std::numeric_limits<float>::max()) return false;
+    const float density = least * list.pixelsPerUnit;
+    if (texture.density <= 0) {
+        texture.density = density;
+        return false;
+    }
+    if (density * slack >= texture.density) return false;
+    texture.density = 0;
+    texture.fitsDrawing = false;
+    return true;
 }
 
 // Goes on where the last call stopped, for about as many pixels as given.
@@ -206,8 +230,9 @@ void GlRenderer::UploadMissing(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.texture) continue;
         Texture::Backing& texture = batch.texture->backing();
-        // On a denser monitor a reduced picture is read again.
-        if (texture.isUploaded && texture.reducedFor > 0 && texture.reducedFor < list.pixelsPerUnit) {
+        // A reduced picture is read again on a denser monitor, or when it is drawn larger.
+        const bool isLarger = texture.fitsDrawing && IsDrawnLarger(texture, list, batch);
+        if (texture.reducedFor > 0 && (isLarger || (texture.isUploaded && texture.reducedFor < list.pixelsPerUnit))) {
             Forget(texture);
             texture.Restart();
         }
@@ -221,7 +246,7 @@ void GlRenderer::UploadMissing(const DrawList& list) {
         Texture::Backing& texture = batch.texture->backing();
         if (!texture.isUploaded) Upload(texture, pixelsPerUnit_);
         if (!texture.hasHalves &&
-            MostTexelsPerPixel(list, batch, texture.uploadedSize, list.pixelsPerUnit) >= halvesFrom) {
+            TexelsPerPixel(list, batch, texture.uploadedSize, list.pixelsPerUnit).most >= halvesFrom) {
             MakeHalves(texture);
         }
     }

@@ -96,8 +96,11 @@ AtlasPtr ReadAtlas(std::string_view name) {
     return std::make_shared<Atlas>(std::string(name), std::move(texture), std::move(sprites));
 }
 
+// The pictures at the top of the folder are backdrops; portraits and paintings, in folders of their own, are drawn
+// at several sizes and keep every texel.
 TexturePtr ReadTexture(std::string_view name) {
-    return Texture::FromFile(Locate("textures", name, {".png", ".jpg"}));
+    const fs::path path = Locate("textures", name, {".png", ".jpg"});
+    return name.find('/') == std::string_view::npos ? Texture::BackdropFromFile(path) : Texture::FromFile(path);
 }
 
 }  // namespace

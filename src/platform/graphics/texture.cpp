@@ -96,6 +96,13 @@ TexturePtr Texture::FromEncoded(std::vector<uint8_t> encoded, float pixelsPerUni
                 pixelsPerUnit);
 }
 
+TexturePtr Texture::BackdropFromFile(const std::filesystem::path& path) {
+    TexturePtr texture = FromFile(path);
+    texture->backing_->fitsDrawing = true;
+    texture->backing_->reload = texture->backing_->source;
+    return texture;
+}
+
 Texture::Texture(std::unique_ptr<Backing> backing, ImageSize pixels, float pixelsPerUnit)
     : backing_(std::move(backing)), pixels_(pixels), pixelsPerUnit_(pixelsPerUnit) {}
 
