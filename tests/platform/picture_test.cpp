@@ -73,7 +73,7 @@ TEST(Texture, DecodesAtTheDensityThatTheWindowShows) {
         size_t copies;
     };
     const Case cases[] = {
-        {2, {}, 40, 4},                                             // no window: every texel and every half
+        {2, {}, 40, 4},                                            // no window: every texel and every half
         {2, {.pixelsPerUnit = 1, .withHalves = false}, 20, 1},     // a window of half the density
         {2, {.pixelsPerUnit = 1.9f, .withHalves = false}, 40, 1},  // too little to gain
         {0, {.pixelsPerUnit = 1}, 40, 4},                          // a picture that is never reduced

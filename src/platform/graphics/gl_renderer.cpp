@@ -49,8 +49,8 @@ void Allocate(Texture::Backing& texture, const Texels& texels) {
 
 void MakeHalves(Texture::Backing& texture) {
     texture.hasHalves = true;
-    const int halves = std::min(mostHalves, static_cast<int>(std::log2(std::min(texture.uploadedSize.width,
-                                                                                  texture.uploadedSize.height))));
+    const int halves = std::min(
+        mostHalves, static_cast<int>(std::log2(std::min(texture.uploadedSize.width, texture.uploadedSize.height))));
     if (halves <= 0) return;
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halves);

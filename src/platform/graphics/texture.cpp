@@ -72,8 +72,8 @@ void Texture::Backing::Restart() {
 }
 
 TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit, float drawnDensity) {
-    TexturePtr texture = Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)),
-                              pixelsPerUnit);
+    TexturePtr texture =
+        Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)), pixelsPerUnit);
     if (drawnDensity > 0) {
         texture->backing_->density = drawnDensity;
         texture->backing_->reload = texture->backing_->source;
