@@ -42,6 +42,7 @@ int main(int argc, char** argv) try {
     app.add_option("--assets", options.assets, "Folder of the baked assets")->check(CLI::ExistingDirectory);
     auto* certificate = app.add_option("--certificate", options.certificate, "PEM certificate chain, for HTTPS");
     auto* key = app.add_option("--key", options.key, "PEM private key of the certificate");
+    app.add_option("--url", options.url, "Base under which clients reach it; default: where it listens");
     certificate->needs(key);
     key->needs(certificate);
     CLI11_PARSE(app, argc, argv);

@@ -7,8 +7,18 @@
 
 namespace gorvex::backend {
 
+namespace {
+
+// The same for every service that a process starts.
+const Settings& DefaultSettings() {
+    static const Settings parsed = ParseSettings(DefaultSettingsText());
+    return parsed;
+}
+
+}  // namespace
+
 OperatorFile::OperatorFile(std::filesystem::path path)
-    : path_(std::move(path)), text_(DefaultSettingsText()), settings_(ParseSettings(text_)) {
+    : path_(std::move(path)), text_(DefaultSettingsText()), settings_(DefaultSettings()) {
     if (!std::filesystem::exists(path_)) Files::WriteText(path_, text_);
 }
 

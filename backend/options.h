@@ -15,6 +15,7 @@ struct Options {
     std::string address = "127.0.0.1";  // any but a loopback address needs the certificate and its key
     std::filesystem::path certificate;  // PEM; with the key it turns on HTTPS
     std::filesystem::path key;
+    std::string url;                    // the base under which clients reach it; empty: the address it listens on
     std::function<int64_t()> utcTicks;  // called on the server's threads; empty: the system clock
     bool durable = true;                // false: commits do not wait for the disk
 };

@@ -1,5 +1,8 @@
 #include "backend/resources.h"
 
+#include <map>
+#include <mutex>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -54,7 +57,12 @@ Response ServeResource(const std::filesystem::path& assets, std::string_view pat
     return {.status = Status::NotFound};
 }
 
+// Read once a process for each assets folder: a process may start many services, and the tables do not change.
 std::vector<std::string> ReadLimitedSets(const std::filesystem::path& assets) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::vector<std::string>> read;
+    const std::scoped_lock lock(mutex);
+    if (const auto found = read.find(assets); found != read.end()) return found->second;
     std::vector<std::string> limited;
     try {
         for (const auto& id : ReadTable(assets, "collection").at("sets").get<std::vector<std::string>>()) {
@@ -64,6 +72,7 @@ std::vector<std::string> ReadLimitedSets(const std::filesystem::path& assets) {
         Log::Warning(fmt::format("No limited-time sets take turns: {}", error.what()));
         return {};
     }
+    read.emplace(assets, limited);
     return limited;
 }
 

@@ -1,66 +1,78 @@
 #include "backend/server.h"
 
 #include <arpa/inet.h>
-#include <sys/socket.h>
+#include <netinet/in.h>
 
-#include <mutex>
-#include <set>
+#include <algorithm>
 
 #include <fmt/format.h>
 #include <httplib.h>
+
+#include "backend/listener.h"
 
 namespace gorvex::backend {
 namespace {
 
 constexpr size_t WORKER_COUNT = 4;
-constexpr time_t TLS_IDLE_SECONDS = 1;
 // The library matches paths with a regular expression, which takes stack for every character.
 constexpr size_t MAX_PATH_LENGTH = 200;
 
-// The library's own plain server waits out every silent connection before it stops. This one can hang up on them.
-class PlainServer : public httplib::Server {
+// A request that has all arrived, and the answer that the parser writes for it.
+class GatheredStream : public httplib::Stream {
 public:
-    void DropConnections() {
-        const std::scoped_lock lock(mutex_);
-        isStopping_ = true;
-        for (const socket_t connection : connections_) shutdown(connection, SHUT_RDWR);
+    explicit GatheredStream(const Exchange& exchange) : exchange_(exchange) {}
+
+    bool is_readable() const override { return read_ < exchange_.request.size(); }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* data, size_t size) override {
+        const size_t count = std::min(size, exchange_.request.size() - read_);
+        std::copy_n(exchange_.request.data() + read_, count, data);
+        read_ += count;
+        return static_cast<ssize_t>(count);
     }
+
+    ssize_t write(const char* data, size_t size) override {
+        written_.append(data, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& address, int& port) const override {
+        address = exchange_.peerAddress;
+        port = exchange_.peerPort;
+    }
+
+    void get_local_ip_and_port(std::string& address, int& port) const override {
+        address = exchange_.localAddress;
+        port = exchange_.localPort;
+    }
+
+    // No socket lies beneath it.
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string Take() { return std::move(written_); }
 
 private:
-    bool process_and_close_socket(socket_t connection) override {
-        const auto answer = [this](httplib::Stream& stream) {
-            bool isClosed = false;
-            return process_request(stream, true, isClosed, nullptr);
-        };
-        const bool isAnswered =
-            Enter(connection) &&
-            httplib::detail::process_client_socket(connection, read_timeout_sec_, 0, write_timeout_sec_, 0, answer);
-        Leave(connection);
-        return isAnswered;
-    }
-
-    bool Enter(socket_t connection) {
-        const std::scoped_lock lock(mutex_);
-        connections_.insert(connection);
-        return !isStopping_;
-    }
-
-    void Leave(socket_t connection) {
-        const std::scoped_lock lock(mutex_);
-        connections_.erase(connection);
-        shutdown(connection, SHUT_RDWR);
-        close(connection);
-    }
-
-    std::mutex mutex_;
-    std::set<socket_t> connections_;
-    bool isStopping_ = false;
+    const Exchange& exchange_;
+    size_t read_ = 0;
+    std::string written_;
 };
 
 bool IsLoopback(const std::string& address) {
     in_addr parsed{};
     return address == "::1" ||
            (inet_pton(AF_INET, address.c_str(), &parsed) == 1 && ntohl(parsed.s_addr) >> 24 == IN_LOOPBACKNET);
+}
+
+bool IsWildcard(const std::string& address) {
+    in6_addr parsed{};
+    return address.empty() || address == "0.0.0.0" ||
+           (inet_pton(AF_INET6, address.c_str(), &parsed) == 1 && IN6_IS_ADDR_UNSPECIFIED(&parsed));
+}
+
+std::string HostOf(const std::string& address, int port) {
+    return address.find(':') == std::string::npos ? fmt::format("{}:{}", address, port)
+                                                  : fmt::format("[{}]:{}", address, port);
 }
 
 void Send(Response answer, httplib::Response& response) {
@@ -85,47 +97,56 @@ Status ReadBody(const httplib::Request& request, const httplib::ContentReader& r
 
 }  // namespace
 
-Server::Server(const Options& options) : service_(options) {
+// Only the parsing and routing of the library serve here; the listener owns the sockets.
+class Responder : public httplib::Server {
+public:
+    std::string Answer(const Exchange& exchange) {
+        GatheredStream stream(exchange);
+        bool isClosed = false;
+        process_request(stream, true, isClosed, [&exchange](httplib::Request& request) {
+            request.local_addr = exchange.localAddress;
+            request.local_port = exchange.localPort;
+        });
+        return stream.Take();
+    }
+};
+
+Server::Server(const Options& options) : service_(options), http_(std::make_unique<Responder>()) {
     if (options.certificate.empty() && options.key.empty()) {
         if (!IsLoopback(options.address)) {
             throw std::runtime_error(fmt::format("Listening on {} needs a certificate and its key.", options.address));
         }
-        auto plain = std::make_unique<PlainServer>();
-        dropConnections_ = [server = plain.get()] { server->DropConnections(); };
-        http_ = std::move(plain);
     } else {
         scheme_ = "https";
-        http_ = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-        if (!http_->is_valid()) throw std::runtime_error("The certificate or its key cannot be read.");
+        tls_ = std::make_unique<TlsContext>(options.certificate, options.key);
     }
 
-    http_->new_task_queue = [] { return new httplib::ThreadPool(WORKER_COUNT); };
-    // One request a connection, so that an idle client holds no worker.
-    http_->set_keep_alive_max_count(1);
-    http_->set_keep_alive_timeout(TLS_IDLE_SECONDS);
     http_->set_payload_max_length(MAX_BODY_SIZE);
-    http_->set_tcp_nodelay(true);
     Route();
-    Bind(options);
-
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
-    // A stop that came before this point would go unheard.
-    while (!http_->is_running()) std::this_thread::yield();
+    listener_ = std::make_unique<Listener>(options.address, options.port, tls_.get(), WORKER_COUNT,
+                                           [this](const Exchange& exchange) { return http_->Answer(exchange); });
+    port_ = listener_->port();
+    isWildcard_ = IsWildcard(options.address);
+    isConfigured_ = !options.url.empty();
+    url_ = isConfigured_ ? options.url.substr(0, options.url.find_last_not_of('/') + 1)
+                         : fmt::format("{}://{}", scheme_, HostOf(options.address, port_));
+    listener_->Start();
 }
 
-Server::~Server() {
-    http_->stop();
-    if (dropConnections_) dropConnections_();
-    listener_.join();
+Server::~Server() = default;
+
+// Never from the request: a client could name any host there and have it handed on to others.
+std::string Server::OriginOf(const std::string& localAddress, int localPort) const {
+    if (isConfigured_ || !isWildcard_) return url_;
+    return fmt::format("{}://{}", scheme_, HostOf(localAddress, localPort));
 }
 
 void Server::Route() {
     const auto answer = [this](const httplib::Request& request, std::string body) {
-        const std::string host = request.get_header_value("Host");
         return service_.Handle({.method = request.method,
                                 .path = request.path,
                                 .body = std::move(body),
-                                .origin = host.empty() ? url_ : fmt::format("{}://{}", scheme_, host)});
+                                .origin = OriginOf(request.local_addr, request.local_port)});
     };
 
     http_->set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
@@ -144,28 +165,6 @@ void Server::Route() {
         const Status status = ReadBody(request, reader, body);
         Send(status == Status::Ok ? answer(request, std::move(body)) : Response{.status = status}, response);
     });
-}
-
-void Server::Bind(const Options& options) {
-    // In place of the library's default, which lets two servers share one port.
-    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
-    http_->set_socket_options([listening](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        *listening = socket;
-    });
-
-    if (options.port == 0) {
-        port_ = http_->bind_to_any_port(options.address);
-    } else if (http_->bind_to_port(options.address, options.port)) {
-        port_ = options.port;
-    }
-    if (port_ <= 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", options.address, options.port));
-    // With the library's backlog of five, the sixth download of a burst would wait a second.
-    ::listen(*listening, SOMAXCONN);
-
-    const bool isIpv6 = options.address.find(':') != std::string::npos;
-    url_ = fmt::format("{}://{}:{}", scheme_, isIpv6 ? "[" + options.address + "]" : options.address, port_);
 }
 
 }  // namespace gorvex::backend

@@ -3,16 +3,15 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "backend/options.h"
 #include "backend/service.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace gorvex::backend {
+
+class Listener;
+class Responder;
+class TlsContext;
 
 class Server {
 public:
@@ -22,22 +21,25 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    // The base of every address, without a closing slash.
+    // The base of every address, without a closing slash: the configured one, or else where it listens.
     const std::string& url() const { return url_; }
     int port() const { return port_; }
     Service& service() { return service_; }
 
 private:
     void Route();
-    void Bind(const Options& options);
+    std::string OriginOf(const std::string& localAddress, int localPort) const;
 
-    std::unique_ptr<httplib::Server> http_;
-    std::function<void()> dropConnections_;
     Service service_;
+    std::unique_ptr<Responder> http_;
+    std::unique_ptr<TlsContext> tls_;
     std::string scheme_ = "http";
-    int port_ = 0;
+    bool isWildcard_ = false;
+    bool isConfigured_ = false;
     std::string url_;
-    std::thread listener_;
+    // Last, so that it stops before what its workers use goes.
+    std::unique_ptr<Listener> listener_;
+    int port_ = 0;
 };
 
 }  // namespace gorvex::backend

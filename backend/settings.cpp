@@ -127,7 +127,8 @@ std::optional<HeartEvent> ReadHeartEvent(const json& object) {
 }  // namespace
 
 Settings ParseSettings(std::string_view text) {
-    json root = json::parse(DefaultSettingsText());
+    static const json defaults = json::parse(DefaultSettingsText());
+    json root = defaults;
     root.merge_patch(json::parse(text));
     const json& version = root.at("minimum_version");
     Require(ParseAppVersion(version.get<std::string>()).has_value(), version, "a version");

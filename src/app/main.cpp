@@ -49,7 +49,7 @@ void AddOptions(CLI::App& command, DeviceOptions& options) {
     command
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { options.screen = ParseSize(text); },
-            "The device's screen, scaled to fit the monitor (default: 640x1136)")
+            "The device's upright screen, scaled to fit the monitor (default: 640x1136)")
         ->type_name("WxH");
     command
         .add_option_function<std::string>(
@@ -71,7 +71,16 @@ void KeepHeapSmall() {
     mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
 }
 
+// The game is laid out upright only, as it is on a phone; a landscape window would show it small between wide bars.
+void RefuseLandscape(ScreenSize screen) {
+    if (screen.width <= screen.height) return;
+    throw std::runtime_error(
+        fmt::format("--size {}x{} is wider than tall, and the game is played upright: try --size {}x{}", screen.width,
+                    screen.height, screen.height, screen.width));
+}
+
 void Play(DeviceOptions options) {
+    RefuseLandscape(options.screen);
     options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
     const HomeLock lock(options.home);
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float pressedScale = 0.96f;
 constexpr float lampGap = 8;
-constexpr float emblemRoom = 98;
+constexpr float emblemRoom = 90;
 
 void GroupLamp(RuleView& view, const RuleGroup& group, Vec2 at, Vec2 size) {
     const std::string name(group.name);
@@ -19,7 +19,7 @@ void GroupLamp(RuleView& view, const RuleGroup& group, Vec2 at, Vec2 size) {
                                   .textAt = {emblemRoom - size.x / 2, 1},
                                   .textPivot = Pivot::left,
                                   .backSize = size});
-    Sprite(lamp->node().Find("Text"), {.at = {-46, 0}, .atlas = optionsAtlas, .sprite = "emblem_" + name});
+    Sprite(lamp->node().Find("Text"), {.at = {-42, 0}, .atlas = optionsAtlas, .sprite = "emblem_" + name});
 
     auto& opener = lamp->node().Add<ButtonRuleOpenDetial>();
     opener.windowDetail = WindowRuleDetail::TemplateOf(group);

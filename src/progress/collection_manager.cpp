@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -30,10 +31,15 @@ void ChangeCount(CollectionManager::Item& item, int num, std::string_view reason
 
 void CollectionManager::OnCreate() {
     CollectionXls table = CollectionXls::Load();
+    itemSetList.reserve(table.itemSetList.size());
+    itemList.reserve(table.itemList.size());
     for (CollectionXls::ItemSet& row : table.itemSetList) itemSetList.push_back({std::move(row)});
     for (CollectionXls::Item& row : table.itemList) itemList.push_back({std::move(row)});
+    ItemSet* set = nullptr;
     for (Item& item : itemList) {
-        item.itemSet = GetItemSet(GetItemSetId(item.id));
+        // The table lists the pictures of a set together, so the last picture's set is tried first.
+        if (const std::string setId = GetItemSetId(item.id); !set || set->id != setId) set = GetItemSet(setId);
+        item.itemSet = set;
         if (!item.itemSet) throw std::runtime_error(fmt::format("the picture {} belongs to no set", item.id));
         item.itemSet->items.push_back(&item);
     }
@@ -143,9 +149,13 @@ void CollectionManager::Write(BinaryWriter& writer) const {
 }
 
 void CollectionManager::Read(BinaryReader& reader) {
+    // A save lists every picture, so each is looked up rather than searched for among all of them.
+    std::unordered_map<std::string_view, Item*> byId;
+    for (Item& item : itemList) byId.emplace(item.id, &item);
     Item droppedItem;
     for (size_t left = reader.ReadCount(); left > 0; --left) {
-        Item* known = GetItem(reader.ReadString());
+        const auto found = byId.find(reader.ReadString());
+        Item* known = found == byId.end() ? nullptr : found->second;
         Item& item = known ? *known : droppedItem;
         item.num = reader.ReadInt32();
         item.isNew = reader.ReadBoolean();

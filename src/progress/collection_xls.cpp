@@ -6,7 +6,9 @@
 
 namespace gorvex {
 
-CollectionXls CollectionXls::Load() {
+namespace {
+
+CollectionXls Build() {
     CollectionXls table;
     const auto index = LoadTable("collection");
     for (const std::string setId : index.at("sets")) {
@@ -33,6 +35,15 @@ CollectionXls CollectionXls::Load() {
         }
     }
     return table;
+}
+
+}  // namespace
+
+CollectionXls CollectionXls::Load() {
+    if (!AreTablesKept()) return Build();
+    // Where the tables stay parsed for the process, so does what is made of them.
+    static const CollectionXls built = Build();
+    return built;
 }
 
 }  // namespace gorvex

@@ -13,7 +13,9 @@ TexturePtr NpcXls::Data::LoadIcon() const {
     return Resources::LoadTexture("portraits/" + icon);
 }
 
-NpcXls NpcXls::Load() {
+namespace {
+
+NpcXls Build() {
     NpcXls table;
     for (const auto& row : LoadTable("opponents")) {
         table.datas.push_back({.id = row.at("id"),
@@ -24,6 +26,15 @@ NpcXls NpcXls::Load() {
                                .handicap = row.at("handicap")});
     }
     return table;
+}
+
+}  // namespace
+
+NpcXls NpcXls::Load() {
+    if (!AreTablesKept()) return Build();
+    // Where the tables stay parsed for the process, so does what is made of them.
+    static const NpcXls built = Build();
+    return built;
 }
 
 const NpcXls::Data* NpcXls::Find(int id) const {

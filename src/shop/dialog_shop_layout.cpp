@@ -12,6 +12,8 @@ constexpr char atlas[] = "shop";
 constexpr float rowWidth = 544;
 constexpr float rowHeight = 116;
 constexpr float rowPitch = rowHeight + 8;
+constexpr TextStyle linkStyle{
+    .font = Font::SansBold, .size = 21, .color = theme::ivory, .outline = 2.5f, .lineHeight = 1.15f};
 
 struct Item {
     Ref<Sprite> title;
@@ -47,9 +49,14 @@ void BuildHeading(AnyNode window, float y, const std::string& text, const std::s
 }
 
 void BuildLink(AnyNode window, Vec2 at, const std::string& name, const std::string& text, Action onClick) {
-    const auto link =
-        ui::Button(window, {.name = name, .at = at, .size = {rowWidth / 2 - 4, 52}, .face = "row"}, std::move(onClick));
-    ui::Label(link->face, {.text = text, .style = theme::note.Colored(theme::ivory), .maxSize = {248, 0}});
+    ui::Button(window,
+               {.name = name,
+                .at = at,
+                .size = {rowWidth / 2 - 4, 80},
+                .face = "button_blue",
+                .text = text,
+                .style = linkStyle},
+               std::move(onClick));
 }
 
 }  // namespace
@@ -71,8 +78,9 @@ void DialogShop::Template(Node& root) {
     shop.titleHeartCase = heartCase.title;
     shop.buttonHeartCase = heartCase.buy;
 
-    BuildLink(window, {-138, -282}, "ShikinKessai", "資金決済法に基づく表示", [&shop] { shop.OnButtonShikinKessai(); });
-    BuildLink(window, {138, -282}, "ShouTorihiki", "特定商取引法に基づく表示",
+    BuildLink(window, {-138, -282}, "ShikinKessai", "資金決済法に\n基づく表示",
+              [&shop] { shop.OnButtonShikinKessai(); });
+    BuildLink(window, {138, -282}, "ShouTorihiki", "特定商取引法に\n基づく表示",
               [&shop] { shop.OnButtonShouTorihiki(); });
     ui::Button(window, {.name = "Close", .at = {0, -366}, .face = "b_close"}, [&shop] { shop.OnButtonClose(); })
         ->node()

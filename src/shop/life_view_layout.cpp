@@ -28,9 +28,9 @@ void BuildCompact(LifeView& view) {
 void BuildVideoButton(LifeView& view) {
     auto& movie = ui::Group(view, {.name = "ButtonAdMovie", .at = {121, -82}})->Add<ButtonAdMovie>();
     const auto button =
-        ui::Button(movie, {.name = "Video", .size = {66, 66}, .face = "round_video"}, [&movie] { movie.OnClick(); });
-    const auto gain = ui::Sprite(button->face, {.at = {-28, -20}, .size = {40, 40}, .sprite = "heart"});
-    ui::Label(gain, {.name = "Gain", .at = {0, 2}, .text = "+1", .style = theme::outlined.Sized(16)});
+        ui::Button(movie, {.name = "Video", .size = {76, 76}, .face = "round_video"}, [&movie] { movie.OnClick(); });
+    const auto gain = ui::Sprite(button->face, {.at = {-32, -22}, .size = {44, 44}, .sprite = "heart"});
+    ui::Label(gain, {.name = "Gain", .at = {0, 2}, .text = "+1", .style = theme::outlined.Sized(19)});
     movie.buttonRoot = button->node();
     view.buttonAdMovie = movie;
 }

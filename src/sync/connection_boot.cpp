@@ -4,7 +4,9 @@
 
 #include "kit/global_data.h"
 #include "kit/tressly_lib.h"
+#include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "platform/graphics/text_block.h"
 #include "platform/services/desktop.h"
 #include "progress/heart_event.h"
 #include "progress/life.h"
@@ -102,7 +104,15 @@ void ConnectionBoot::ReadLimitedTimes(std::span<const std::string> lines) {
 }
 
 void ConnectionBoot::ReadMessage(std::span<const std::string> lines) {
-    if (!lines.empty()) TitleMessages::instance().serverMessages.push_back(Text::Join(lines, "\n") + "\n");
+    if (lines.empty()) return;
+    std::string message = Text::Join(lines, "\n");
+    // The message window lays out no more than a text block holds, so longer news is cut here, where it is told.
+    constexpr size_t kept = TextBlock::maxCharacters - 2;  // with the cut mark and the last line end
+    if (const std::u32string letters = Text::ToCodePoints(message); letters.size() > kept) {
+        Log::Warning(fmt::format("A server message of {} characters is cut to its first {}", letters.size(), kept));
+        message = Text::FromCodePoints(std::u32string_view(letters).substr(0, kept)) + std::string(TextBlock::cutMark);
+    }
+    TitleMessages::instance().serverMessages.push_back(message + "\n");
 }
 
 void ConnectionBoot::ReadPrices(std::span<const std::string> lines) {

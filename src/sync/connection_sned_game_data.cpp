@@ -29,12 +29,15 @@ Routine ConnectionSnedGameData::Run(Ref<Node> host) {
     if (upload) upload->DestroyComponent();
 }
 
-Routine ConnectionSnedGameData::Connect() {
+bool ConnectionSnedGameData::HasNews() {
     UserInfoServer& userInfo = UserInfoServer::instance();
     userInfo.CreateChangedData();
-    const bool hasNews = userInfo.HasChangedData() || !PlayLogManager::instance().log().empty() ||
-                         CollectionManager::instance().HasChangeData();
-    if (hasNews) co_await ConnectionBase::Connect();
+    return userInfo.HasChangedData() || !PlayLogManager::instance().log().empty() ||
+           CollectionManager::instance().HasChangeData();
+}
+
+Routine ConnectionSnedGameData::Connect() {
+    if (HasNews()) co_await ConnectionBase::Connect();
 }
 
 RequestLines ConnectionSnedGameData::GetRequest() {

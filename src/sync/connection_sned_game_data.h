@@ -15,6 +15,8 @@ public:
 
     // Ends at once when there is nothing to send but receipts.
     Routine Connect() override;
+    // Whether an upload now would send anything. Builds the changed user data as an upload does.
+    static bool HasNews();
 
 protected:
     RequestLines GetRequest() override;

@@ -28,7 +28,11 @@ void DialogHikitugi::OnButtonHelpHikitugi() const {
 
 Routine DialogHikitugi::DispCode() {
     const Ref<HikitugiManager> manager = HikitugiManager::instance();
-    if (!manager->hasCode()) co_await manager->RequestCode();
+    if (manager->hasCode()) {
+        co_await manager->SendGameData();
+    } else {
+        co_await manager->RequestCode();
+    }
     if (manager->hasCode()) {
         DialogBase::Create(DialogHikitugiDispCode::Template);
     } else {

@@ -5,6 +5,7 @@
 #include "kit/dialogs/dialog_common.h"
 #include "kit/dialogs/dialog_connecting.h"
 #include "sync/connection_hikitugi.h"
+#include "sync/connection_sned_game_data.h"
 
 namespace gorvex {
 namespace {
@@ -35,10 +36,30 @@ Routine EndApp(std::string message) {
 }  // namespace
 
 Routine HikitugiManager::RequestCode() {
+    co_await DialogConnecting::During(UploadThenRequestCode());
+}
+
+Routine HikitugiManager::SendGameData() {
+    if (!ConnectionSnedGameData::HasNews()) co_return;
+    bool isSent = false;
+    co_await DialogConnecting::During(Upload(isSent));
+}
+
+Routine HikitugiManager::UploadThenRequestCode() {
+    bool isSent = false;
+    co_await Upload(isSent);
+    if (!isSent) co_return;
     auto& request = node().Add<ConnectionGetHikitugiCode>();
-    co_await DialogConnecting::During(request.Connect());
+    co_await request.Connect();
     if (!request.isError && !request.hikitugiCode.empty()) SetHikitugiCode(request.hikitugiCode);
     request.DestroyComponent();
+}
+
+Routine HikitugiManager::Upload(bool& isSent) {
+    auto& upload = node().Add<ConnectionSnedGameData>();
+    co_await upload.Connect();
+    isSent = !upload.isError;
+    upload.DestroyComponent();
 }
 
 Routine HikitugiManager::Hikitugi(std::string userName, std::string code) {

@@ -17,13 +17,20 @@ public:
     void SetHikitugiCode(const std::string& code) const { transferCodePrefs.SetValue(code); }
     bool hasCode() const { return !hikitugiCode().empty(); }
 
-    // Shows no message. A failure leaves the stored code as it was.
+    // A code hands over the server's copy of the game, so each of these first sends what changed on the device since
+    // the last upload: what the new device gets is what this one showed when its code was shown.
+    // Shows no message. A failure, of the upload as well, leaves the stored code as it was.
     Routine RequestCode();
+    // Before a stored code is shown again. With nothing to send there is neither exchange nor connecting dialog.
+    Routine SendGameData();
     // Both tell the player the outcome, and end the app after a success so that it starts over with the new state.
     Routine Hikitugi(std::string userName, std::string code);
     Routine Restore();
 
 private:
+    Routine UploadThenRequestCode();
+    // Whether the server's copy held everything when the upload ended.
+    Routine Upload(bool& isSent);
     Routine TakeOver(Ref<ConnectionHikitugi> transfer, std::string userName, std::string code);
 };
 

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "backend_fixture.h"
 #include "support/net/certificate.h"
@@ -90,6 +91,46 @@ TEST_F(Http, LeavesLoopbackOnlyWithACertificate) {
     const auto time = client.Get("/time");
     ASSERT_TRUE(time) << time.error();
     EXPECT_EQ(time->body, "2026-01-01 03:00:00");
+}
+
+// A client may name any host, and the addresses must not lead the next player there.
+TEST_F(Http, BuildsAdAddressesFromItsOwnBaseAndNeverFromTheRequest) {
+    const std::string pem = (folder.path() / "server.pem").string();
+    test::WriteCertificate(pem);
+    struct Case {
+        const char* why;
+        std::string address;
+        std::string url;
+        std::string certificate;
+        std::string base;  // with {} for the port
+    };
+    const Case cases[] = {
+        {.why = "where it listens", .address = "127.0.0.1", .base = "http://127.0.0.1:{}"},
+        {.why = "as configured",
+         .address = "127.0.0.1",
+         .url = "https://play.example/",
+         .base = "https://play.example"},
+        {.why = "on every address", .address = "0.0.0.0", .certificate = pem, .base = "https://127.0.0.1:{}"},
+    };
+    std::string query;
+    nlohmann::json::to_msgpack({{"app_code", "gorvexprime"}, {"ad_type", "orvane"}}, query);
+    for (const Case& test : cases) {
+        options.address = test.address;
+        options.url = test.url;
+        options.certificate = options.key = test.certificate;
+        const Server server(options);
+        httplib::Client client(
+            fmt::format("{}://127.0.0.1:{}", test.certificate.empty() ? "http" : "https", server.port()));
+        client.set_ca_cert_path(test.certificate);
+        const auto answer = client.Post("/ads/production/index.php/get_adnetwork", {{"Host", "evil.example:666"}},
+                                        query, "application/msgpack");
+        ASSERT_TRUE(answer) << test.why << ": " << answer.error();
+        const nlohmann::json ad =
+            nlohmann::json::from_msgpack(answer->body).at("adnetwork").at(0).at("orvane_ads").at(0);
+        const std::string base = fmt::format(fmt::runtime(test.base), server.port());
+        EXPECT_EQ(ad.at("image_url"), base + "/banners/gallery.zip") << test.why;
+        EXPECT_EQ(ad.at("click_url"), base + "/sample_ad.html") << test.why;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "engine/engine_hooks.h"
 #include "scripted_table.h"
@@ -8,6 +6,7 @@
 #include "selfplay/random_play_checker.h"
 #include "selfplay/random_seat.h"
 #include "storage/crc32.h"
+#include "support/device/heap_bytes.h"
 #include "support/device/test_device.h"
 
 namespace gorvex::test {
@@ -175,23 +174,15 @@ TEST(Seats, LeaveFromTheMiddleRanksAndTheUserStays) {
 }
 
 TEST(Seats, ComeAndGoRoundAfterRoundWithoutTheTableGrowing) {
-    const auto heapBytes = [] {
-#if __has_feature(address_sanitizer)
-        return __sanitizer_get_current_allocated_bytes();
-#else
-        const auto heap = mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-#endif
-    };
     TestDevice device;
     ComputerTable table;
     const auto play = [&](int rounds) {
         for (int round = 0; round < rounds; ++round) PlayRound(table, round % 2 == 0 ? "playerNum=2" : "playerNum=5");
     };
     play(20);
-    const size_t warm = heapBytes();
+    const size_t warm = HeapBytes();
     play(400);
-    EXPECT_LT(heapBytes(), warm + (64 << 10));
+    EXPECT_LT(HeapBytes(), warm + (64 << 10));
 }
 
 TEST(Retry, IsDealtWithTheResultOfTheRoundBefore) {

@@ -1,4 +1,4 @@
-// The local back end's requests, through the same handler that its sockets use, on a fresh server for each input.
+// The local back end's requests, through the same handler that its sockets use, on a server as new for each input.
 // A request that the server cannot take must get 400 or 413; a 500 means that it fell over its own assumptions.
 //
 // Input: a byte that picks the endpoint and the body's form, then the body. For the path of its own, the path
@@ -7,8 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "backend/service.h"
 #include "fuzz_input.h"
@@ -44,6 +48,41 @@ const test::TempFolder& Home() {
     return home;
 }
 
+backend::Options OptionsAt(const std::filesystem::path& home) {
+    return {.home = home, .utcTicks = [] { return DateTime(2026, 1, 1, 3).ticks(); }, .durable = false};
+}
+
+// Making a database's tables took most of an input's time, so one service serves every input that leaves its
+// operator's file alone, and each such input finds it as a new one: with every table emptied.
+class SteadyService {
+public:
+    SteadyService() : service_(OptionsAt(Home().path() / "steady")), tables_(nullptr, sqlite3_close) {
+        sqlite3* opened = nullptr;
+        const auto file = service_.operatorPath().parent_path() / "gorvex.sqlite";
+        if (sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) std::abort();
+        tables_.reset(opened);
+        sqlite3_stmt* names = nullptr;
+        sqlite3_prepare_v2(opened, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &names, nullptr);
+        while (sqlite3_step(names) == SQLITE_ROW) {
+            emptying_ +=
+                fmt::format("DELETE FROM \"{}\";", reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+        }
+        sqlite3_finalize(names);
+        emptying_ = "BEGIN;" + emptying_ + "COMMIT;";
+        sqlite3_exec(opened, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
+    }
+
+    backend::Service& Fresh() {
+        if (sqlite3_exec(tables_.get(), emptying_.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+        return service_;
+    }
+
+private:
+    backend::Service service_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> tables_;
+    std::string emptying_;
+};
+
 }  // namespace
 }  // namespace gorvex::fuzz
 
@@ -51,19 +90,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace gorvex;
     fuzz::Input input(data, size);
     const fuzz::Endpoint& endpoint = fuzz::endpoints[input.Choice(fuzz::endpoints.size())];
-    const std::filesystem::path home = fuzz::Home().path() / "home";
-    std::filesystem::remove_all(home);
-    const backend::Options options = {
-        .home = home, .utcTicks = [] { return DateTime(2026, 1, 1, 3).ticks(); }, .durable = false};
-    std::optional<backend::Service> service;
-    service.emplace(options);
-
+    std::optional<backend::Service> own;
+    backend::Service* service = nullptr;
     backend::Request request{.method = endpoint.method, .path = endpoint.path, .origin = "http://127.0.0.1:9"};
     if (request.method.empty()) {
-        // The file is read again whenever it changes, so a new service takes it in before the request.
-        Files::WriteText(service->operatorPath(), input.Part());
-        service.emplace(options);
+        // A service of its own on a fresh home folder. The file is read again whenever it changes, so a new service
+        // takes it in before the request.
+        const std::filesystem::path home = fuzz::Home().path() / "home";
+        std::filesystem::remove_all(home);
+        own.emplace(fuzz::OptionsAt(home));
+        Files::WriteText(own->operatorPath(), input.Part());
+        own.emplace(fuzz::OptionsAt(home));
+        service = &*own;
         request.method = "POST";
+    } else {
+        static fuzz::SteadyService steady;
+        service = &steady.Fresh();
     }
     if (request.path.empty()) request.path = input.Part('\n');
     request.body = endpoint.isGameForm ? Text::FormEncode({{"os", "1"}, {"request", std::string(input.RestText())}})

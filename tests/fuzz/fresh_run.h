@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/core/tables.h"
 #include "support/scene/scene_driver.h"
 
 namespace gorvex::fuzz {
@@ -13,11 +14,14 @@ inline void ShowNothing(test::SceneDriver& driver) {
 }
 
 // One home folder for the whole session. The driver is never destroyed, because the log's listeners, which it
-// leaves at its end, are gone by then; only its home folder is removed at the exit.
+// leaves at its end, are gone by then; only its home folder is removed at the exit. The tables that ship with the app
+// are parsed once: they are the same for every run, and parsing them took most of each input's time.
 inline test::SceneDriver& Driver() {
     static const test::TempFolder home;
     static test::SceneDriver* const driver = [] {
-        auto* made = new test::SceneDriver({.home = home.path() / "home", .syncFiles = false});
+        KeepTablesParsed();
+        auto* made =
+            new test::SceneDriver({.home = home.path() / "home", .assets = DefaultAssetsPath(), .syncFiles = false});
         ShowNothing(*made);
         return made;
     }();

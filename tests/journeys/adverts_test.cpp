@@ -82,6 +82,7 @@ TEST_P(AdvertsOnScreen, BannersFillTheirStripsAndCoverNoButton) {
     LookAtWindow(game, "Corners/Rule", "WindowRule/Close");
     player.WinRound();
     ExpectTopBanner(game);
+    game.Run(1);  // the rows slide in
     game.Shot(fmt::format("ad_result_{}", GetParam().width));
 }
 

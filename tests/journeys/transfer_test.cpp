@@ -1,4 +1,5 @@
 // Moving a game from one device to another, and getting it back, through the settings screen.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "kit/global_data.h"
@@ -27,7 +28,7 @@ protected:
     }
 
     void OpenMenu() {
-        game.Open("Option");
+        if (game.world().screenName() != "Option") game.Open("Option");
         game.FindComponent<ScrollView>()->Reveal(game.Find("Hikitugi").widget()->worldRect());
         game.TapWhenReady("Hikitugi");
         game.Run(0.4);
@@ -50,6 +51,27 @@ protected:
         game.Shot("transfer_entry");
         game.Tap("Window/Yes");
         return TakeMessage();
+    }
+
+    // As the player would: from the title, with nothing but taps.
+    void WatchAVideo() {
+        game.TapWhenReady("Video");
+        game.TapWhenReady("Window/Yes");
+        game.RunUntil([&] { return game.ShowsText("再生完了"); }, 6);
+        game.Tap("AdClose");
+        game.RunUntil([&] { return game.ShowsText("ハートを１つ獲得しました。"); }, 1);
+        game.TapWhenReady("Window/Close");
+    }
+
+    void OpenSettings() {
+        game.TapWhenReady("Menu/Option");
+        game.RunUntilScreen("Option");
+    }
+
+    std::string ShowCode() {
+        game.Tap("RequestCode");
+        game.RunUntil([&] { return game.CanTap("Mail"); });
+        return HikitugiManager::instance()->hikitugiCode();
     }
 
     void GainSomething() {
@@ -104,6 +126,38 @@ TEST_F(Transfer, ACodeMovesTheGameOnce) {
     ExpectTheGains();
     OpenMenu();
     EXPECT_THAT(Enter(code), HasSubstr("すでに使用済みです。"));
+}
+
+// The old device stays on its code while the new one takes it, so it has not been back to the title since the video
+// and the change of settings.
+TEST_F(Transfer, TheNewDeviceGetsWhatTheOldOneShowedWithItsCode) {
+    game.frameSeconds = 0.05;
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "a code kept from before" : "a new code");
+        SwitchTo(fmt::format("old{}", isKept));
+        if (isKept) {
+            OpenSettings();
+            OpenMenu();
+            ShowCode();
+            game.Back();
+            game.TapWhenReady("DialogHikitugi/Close");
+            game.TapWhenReady("Back");
+            game.BootToTitle();
+        }
+        WatchAVideo();
+        const int hearts = Life::instance().num();
+        OpenSettings();
+        game.TapWhenReady("autoPass/On");
+        OpenMenu();
+        const std::string code = ShowCode();
+
+        SwitchTo(fmt::format("new{}", isKept));
+        OpenMenu();
+        EXPECT_THAT(Enter(code), HasSubstr("引き継ぎを完了しました。"));
+        game.Restart();
+        EXPECT_EQ(Life::instance().num(), hearts);
+        EXPECT_TRUE(GlobalData::instance().config.autoPass);
+    }
 }
 
 TEST_F(Transfer, ARestoreBringsBackADeletedGame) {

@@ -217,6 +217,37 @@ TEST_F(Lesson, WaitsForTheReaderPointsWhileIdleAndCanBeLeft) {
     RunUntilScreen("Title");
 }
 
+// The lesson asks for every move. Taps on the hand before it asks, over the explanations or between them, lift no
+// card; and a window over the hand keeps its tap.
+TEST_F(Lesson, TheHandWaitsForTheQuestion) {
+    Open("Tutorial");
+    UserInput& input = *lesson().userInput;
+    const auto onHand = [this] {
+        const CardSprites& cards = lesson().playerViews.front()->tefuda->cards();
+        if (cards.size() <= 6) return Vec2{-200, -330};
+        const Rect card = cards.at(6)->sprite->worldRect();
+        return Vec2{card.min.x + 16, card.max.y - 40};
+    };
+
+    for (int taps = 0; !input.isWaitInput(); ++taps) {
+        ASSERT_LT(taps, 100) << "the lesson never asked";
+        const bool over = IsShown("Explanation");
+        TapAt(onHand());
+        Run(0.5);
+        ASSERT_EQ(input.GetSelectedNum(), 0) << (over ? "a tap on an explanation" : "a tap between explanations");
+    }
+    Run(0.4);
+    Answer("H3", "Dasu");
+    RunUntil([this] { return CanTap("DialogCommon/Close"); }, 2);
+    const CardSet shown = input.selection();
+    TapAt(onHand());
+    Run(0.3);
+    EXPECT_EQ(input.selection(), shown) << "a tap beside the correction";
+    Tap("DialogCommon/Close");
+    AwaitRequest();
+    EXPECT_EQ(input.GetSelectedNum(), 0);
+}
+
 class DebugLesson : public Lesson, public testing::WithParamInterface<bool> {
 protected:
     DebugLesson() : Lesson({.debugBuild = true}) {}

@@ -71,6 +71,9 @@ TEST_F(Dialogs, AReopenedWindowFitsEachMessage) {
     const float small = show("短い");
     EXPECT_GT(show(std::string(40, '\n') + "長い"), small);
     EXPECT_EQ(show("【新コレクション解放】\r\n[FFFF00]王立画廊[FFFFFF]"), small);
+    std::string news;
+    for (int i = 0; i < 10'000; ++i) news += "本日のお知らせです。";
+    EXPECT_GT(show(news), small) << "news far beyond what a window lays out";
 }
 
 TEST_F(Dialogs, TheBusySignNeverFlickers) {

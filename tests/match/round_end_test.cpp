@@ -1,5 +1,10 @@
 // The result panel, and the ways from it into the next round.
+#include <algorithm>
+#include <cmath>
+
 #include "match/match_fixture.h"
+#include "match/result/round_result.h"
+#include "platform/graphics/screen_capture.h"
 #include "progress/collection_manager.h"
 #include "progress/life.h"
 #include "progress/npc_manager.h"
@@ -77,6 +82,68 @@ TEST(Result, StaysWithoutAHeart) {
     match.game.TapWhenReady("No");
     match.game.Run(1);
     EXPECT_TRUE(match.player.isResultShown());
+}
+
+// Relative luminance, as the WCAG defines it.
+double Luminance(const uint8_t* rgb) {
+    const auto linear = [](uint8_t channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
+}
+
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// A word against what lies behind it: most of the box around it is backing, so its median is the backing's
+// luminance, and the strokes are the lightest (or, for dark letters, the darkest) twentieth of it.
+double ContrastOfWord(const Image& shot, Rect box, Vec2 view) {
+    box = Rect{box.min - Vec2{12, 6}, box.max + Vec2{12, 6}};
+    const float scale = static_cast<float>(shot.width) / view.x;
+    std::vector<double> luminances;
+    for (int y = static_cast<int>((view.y / 2 - box.max.y) * scale); y < (view.y / 2 - box.min.y) * scale; ++y) {
+        for (int x = static_cast<int>((box.min.x + view.x / 2) * scale); x < (box.max.x + view.x / 2) * scale; ++x) {
+            luminances.push_back(Luminance(shot.pixel(x, y)));
+        }
+    }
+    std::ranges::sort(luminances);
+    const auto at = [&](double share) { return luminances[static_cast<size_t>(share * (luminances.size() - 1))]; };
+    return std::max(Contrast(at(0.95), at(0.5)), Contrast(at(0.05), at(0.5)));
+}
+
+TEST(Result, EveryRankReadsOnTheRowsOfBothKinds) {
+    Match match;
+    match.rule().playerNum = 5;
+    match.Open();
+    match.player.WinRound();
+    match.game.Run(5);  // the sparkles over the first place have gone
+    const Vec2 view = match.game.world().viewSize();
+    const auto& rows = match.game.FindComponent<RoundResult>()->playerViews;
+    for (const bool isPlayers : {false, true}) {
+        for (const auto& row : rows) row->ownMark->SetActive(isPlayers);
+        match.game.Step();
+        const Image shot = ScreenCapture::Take();
+        for (const auto& row : rows) {
+            EXPECT_GE(ContrastOfWord(shot, row->rankSp->worldRect(), view), 4.5)
+                << row->rankSp->spriteName() << (isPlayers ? " on the player's row" : " on another's row");
+        }
+    }
+}
+
+// The panel pops up with its rows still to slide in; within half a second every row stands in full.
+TEST(Result, ShowsEveryRowSoonAfterItOpens) {
+    Match match;
+    match.rule().playerNum = 5;
+    match.Open();
+    match.player.WinRound();
+    match.game.Run(0.5);
+    const auto& rows = match.game.FindComponent<RoundResult>()->playerViews;
+    for (const auto& row : rows) {
+        EXPECT_TRUE(row->activeInHierarchy());
+        EXPECT_EQ(row->node().widget()->alpha(), 1) << row->nameLabel->text();
+    }
 }
 
 TEST(Result, ARetryCostsNoHeartAndBringsTheStreakBack) {

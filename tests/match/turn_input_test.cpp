@@ -7,6 +7,34 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// What a fingertip that means a card can hit: the middle of the widest run of points, along a row across the card,
+// that the hit test gives to that card, and the run's width.
+struct Reach {
+    Vec2 at{0, 0};
+    float width = 0;
+};
+
+Reach ReachOf(World& world, const CardSprite& card) {
+    constexpr float step = 2;
+    const Rect rect = card.sprite->worldRect();
+    const Collider* mine = card.node().collider();
+    Reach best;
+    for (float y = rect.min.y + 8; y < rect.max.y; y += 16) {
+        std::optional<float> runFrom;
+        for (float x = rect.min.x + 1; x < rect.max.x + step; x += step) {
+            const bool hits = x < rect.max.x && world.HitTest(world.WorldToScreen({x, y})).get() == mine;
+            if (hits && !runFrom) runFrom = x;
+            if (hits || !runFrom) continue;
+            if (x - *runFrom > best.width) best = {{(*runFrom + x - step) / 2, y}, x - *runFrom};
+            runFrom.reset();
+        }
+    }
+    return best;
+}
+
+// The narrowest part of a card that a fingertip is sure to hit, in design units.
+constexpr float fingertip = 30;
+
 // One opponent goes out with a pair of threes, and the other has no pair.
 void FacePair(Match& match, const std::string& hand) {
     ASSERT_EQ(match.Deal({hand, "D03,H03", "S09,C10,H12"}), Question::Turn);
@@ -112,6 +140,63 @@ TEST(TurnInput, APlayOnThePileCanBePushedAside) {
     match.game.Drag(match.game.PointOn(play), {200, 100});
     EXPECT_NEAR(play.position().x, 200, 1);
     EXPECT_NEAR(play.position().y, 100, 1);
+}
+
+// Each tap is aimed where a player sees the card: whatever is lifted, the next card keeps a part of its own.
+TEST(TurnInput, ATapMeantForTheNextCardReachesIt) {
+    for (const bool isDuo : {false, true}) {
+        Match match;
+        match.config().layoutDUO = isDuo;
+        match.Deal({"D03,S04,S05,S06,S07,S08,S09,S10,S11,S12,S13,S01,S02", "H03,H04", "C03,C04", "H05,H06"});
+        World& world = match.game.world();
+        const CardSprites& hand = match.player.input().tefuda->cards();
+        const auto aim = [&](size_t i) {
+            match.game.Run(0.5);
+            const Reach reach = ReachOf(world, *hand.at(i));
+            EXPECT_GE(reach.width, fingertip) << hand.at(i)->card().ToString() << (isDuo ? " on the newer table" : "");
+            return reach.at;
+        };
+        for (size_t lifted = 1; lifted + 1 < hand.size(); ++lifted) {
+            const CardSet pair{hand[lifted]->card(), hand[lifted + 1]->card()};
+            match.game.TapAt(aim(lifted));
+            match.game.TapAt(aim(lifted + 1));
+            EXPECT_EQ(match.player.input().selection() & pair, pair) << hand[lifted + 1]->card().ToString();
+            match.game.Tap("Turn/Cancel");
+        }
+    }
+}
+
+// A hand of 26 cards lies in two rows at full size wherever there is room for them, and every card keeps a
+// fingertip's reach, also beside a lifted one.
+TEST(TurnInput, EveryCardOfALongHandCanBeHit) {
+    struct Case {
+        bool isDuo;
+        ScreenSize screen;
+    };
+    for (const auto& [isDuo, screen] : {Case{false, {640, 1136}}, Case{true, {1080, 2340}}}) {
+        SCOPED_TRACE(isDuo ? "the newer table" : "the classic table");
+        Match match({.screen = screen, .serverUrl = noServer, .debugBuild = true});
+        match.config().layoutDUO = isDuo;
+        match.Deal(
+            {"D03,S03,H03,C04,D04,S04,H04,C05,D05,S05,H05,C06,D06,S06,H06,C07,D07,S07,H07,C08,D08,S08,H08,"
+             "C09,D09,S09",
+             "H09,C10"});
+        World& world = match.game.world();
+        const TefudaView& view = *match.player.input().tefuda;
+        const CardSprites& hand = view.cards();
+        ASSERT_EQ(hand.size(), 26u);
+        EXPECT_EQ(view.RowLength(), 13u);
+        EXPECT_FLOAT_EQ(view.node().localScale().x, 1) << "the cards keep their size";
+        for (const size_t lifted : {size_t{0}, size_t{12}, size_t{13}, size_t{25}}) {
+            match.game.TapAt(ReachOf(world, *hand.at(lifted)).at);
+            match.game.Run(0.5);
+            for (const auto& card : hand) {
+                EXPECT_GE(ReachOf(world, *card).width, fingertip)
+                    << card->card().ToString() << " beside " << hand[lifted]->card().ToString();
+            }
+            match.game.Tap("Turn/Cancel");
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/graphics/text_block.h"
 #include "platform/ui/build.h"
 #include "support/scene/scene_driver.h"
 
@@ -56,6 +58,41 @@ TEST_F(Widgets, LabelsWrapAndShrink) {
 
     EXPECT_NEAR(SizeOf("あいうえおかきく", {.maxSize = {100, 0}}).x, 100, 0.1);
     EXPECT_LE(SizeOf("あいうえおかきくけこさし", {.wrapWidth = fourLetters, .maxSize = {0, 2 * line}}).y, 2 * line);
+}
+
+TEST_F(Widgets, TextBeyondWhatABlockLaysOutIsCutMarkedAndLoggedOnce) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](LogType type, std::string_view message) {
+        if (type == LogType::Warning) warnings.emplace_back(message);
+    });
+    const auto repeated = [](std::string_view letter, size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i) text += letter;
+        return text;
+    };
+    const std::string full = repeated("あ", TextBlock::maxCharacters);
+    const auto measured = [](const std::string& text) { return TextBlock{{{.text = text}}, theme::body}.Measure(); };
+    const struct {
+        const char* why;
+        std::string text;
+        Vec2 looksLike;
+        size_t warned;
+    } cases[] = {
+        {"as many letters as a block lays out", full, measured(full), 0},
+        {"colour marks are no letters", "[FFFF00]" + full, measured(full), 0},
+        {"one more", full + "い", measured(full + std::string(TextBlock::cutMark)), 1},
+        {"news of a hundred thousand", repeated("お知らせ\n", 20'000),
+         measured(repeated("お知らせ\n", TextBlock::maxCharacters / 5) + std::string(TextBlock::cutMark)), 1},
+    };
+    for (const auto& [why, text, looksLike, warned] : cases) {
+        warnings.clear();
+        const auto label = ui::Label(screen, {.text = text});
+        EXPECT_EQ(label->size(), looksLike) << why;
+        label->SetStyle(theme::body.Sized(20));
+        label->size();
+        EXPECT_EQ(warnings.size(), warned) << why << ": fitted again, the same text is not told of twice";
+        label->node().Destroy();
+    }
 }
 
 TEST_F(Widgets, TextIsPaintedOnceForEachDensityAndTheCacheIsBounded) {

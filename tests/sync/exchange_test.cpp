@@ -7,7 +7,9 @@
 #include "kit/global_data.h"
 #include "kit/tressly_lib.h"
 #include "platform/audio/audio.h"
+#include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "platform/graphics/text_block.h"
 #include "progress/heart_event.h"
 #include "progress/life.h"
 #include "progress/limited_times.h"
@@ -268,6 +270,24 @@ TEST_F(ScriptedReply, IgnoresWhatFollowsAHigherVersion) {
     EXPECT_THAT(Belongings(), testing::AllOf(HasSubstr("hearts 4/5+0"), HasSubstr("streak 0")));
     EXPECT_TRUE(ServerSwitch::instance().GetBool("key"));
     EXPECT_THAT(PlayLogManager::instance().log(), IsEmpty());
+}
+
+TEST_F(ScriptedReply, CutsNewsLongerThanAMessageWindowLaysOutAndSaysSoOnce) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](LogType type, std::string_view message) {
+        if (type == LogType::Warning) warnings.emplace_back(message);
+    });
+    std::string news;
+    for (int i = 0; i < 100'000; ++i) news += "知";
+    Boot("@INFO,2\n謹賀\n新年\n@NOTIFY,1\n" + news);
+
+    const std::vector<std::string>& messages = TitleMessages::instance().serverMessages;
+    ASSERT_THAT(messages, SizeIs(2));
+    EXPECT_EQ(messages[0], "謹賀\n新年\n");
+    EXPECT_EQ(Text::ToCodePoints(messages[1]).size(), TextBlock::maxCharacters);
+    EXPECT_TRUE(news.starts_with(messages[1].substr(0, messages[1].size() - std::string_view("…\n").size())));
+    EXPECT_TRUE(messages[1].ends_with("…\n"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("100000 characters")));
 }
 
 TEST_F(ScriptedReply, KeepsTheWindowsUnlessASoundBlockReplacesThem) {

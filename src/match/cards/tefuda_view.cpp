@@ -84,20 +84,34 @@ float TefudaView::FitWidth(float gaps) {
     return width;
 }
 
+size_t TefudaView::RowLength() const {
+    const size_t count = cards_.size();
+    if (rowPitch <= 0 || !tefudaWidthMaxAuto || count < 2) return count;
+    const bool oneRowFits = tefudaPitchMin * static_cast<float>(count - 1) <= tefudaWidthMax;
+    return oneRowFits ? count : (count + 1) / 2;
+}
+
 void TefudaView::ResetPosition(bool skipAnime, std::span<const Vec2> offsets) {
     if (cards_.empty()) return;
     if (!shuffle) Sort();
 
-    const auto gaps = static_cast<float>(cards_.size() - 1);
-    const float spread = std::min(tefudaPitchMax * gaps, FitWidth(gaps));
-    const float fan = std::min(tefudaAnglePitch * gaps, tefudaAngleMax);
-    for (size_t i = 0; i < cards_.size(); ++i) {
-        const float fromMiddle = gaps > 0 ? static_cast<float>(i) / gaps - 0.5f : 0;
-        const float x = spread * fromMiddle;
-        Vec2 position{x, std::sqrt(std::abs(tefudaOriginR * tefudaOriginR - x * x)) - tefudaOriginR};
-        if (i < offsets.size()) position += offsets[i];
-        cards_[i]->SetDepth(static_cast<int>(i));
-        Place(*cards_[i], position, -fan * fromMiddle, skipAnime);
+    const size_t rowLength = RowLength();
+    const bool twoRows = rowLength < cards_.size();
+    const float width = FitWidth(static_cast<float>(rowLength - 1));
+    for (size_t first = 0; first < cards_.size(); first += rowLength) {
+        const size_t count = std::min(rowLength, cards_.size() - first);
+        const auto gaps = static_cast<float>(count - 1);
+        const float spread = std::min(tefudaPitchMax * gaps, width);
+        const float fan = std::min(tefudaAnglePitch * gaps, tefudaAngleMax);
+        const float rowY = !twoRows ? 0 : first == 0 ? rowPitch - rowDrop : -rowDrop;
+        for (size_t i = first; i < first + count; ++i) {
+            const float fromMiddle = gaps > 0 ? static_cast<float>(i - first) / gaps - 0.5f : 0;
+            const float x = spread * fromMiddle;
+            Vec2 position{x, rowY + std::sqrt(std::abs(tefudaOriginR * tefudaOriginR - x * x)) - tefudaOriginR};
+            if (i < offsets.size()) position += offsets[i];
+            cards_[i]->SetDepth(static_cast<int>(i));
+            Place(*cards_[i], position, -fan * fromMiddle, skipAnime);
+        }
     }
 }
 

@@ -24,6 +24,8 @@ public:
     void Shuffle();
     // The offsets are by position in the hand.
     void ResetPosition(bool skipAnime = false, std::span<const Vec2> offsets = {});
+    // How many cards a row holds: all of them, unless the hand is laid in two rows.
+    size_t RowLength() const;
 
     float tefudaWidthMax = 380;
     bool tefudaWidthMaxAuto = false;  // as wide as the screen allows; a hand too long for it is drawn smaller
@@ -34,6 +36,11 @@ public:
     float tefudaOriginR = 500;
     float tefudaAngleMax = 30;
     float tefudaAnglePitch = 6;
+    // Above zero, a hand that one row would have to draw smaller lies in two rows this far apart, the weaker half
+    // behind and above, so that every card keeps its size and a part of its own. The front row lies rowDrop below
+    // the place of a single row.
+    float rowPitch = 0;
+    float rowDrop = 0;
 
     Event<CardSprite&> onAdd;
     Event<CardSprite&> onRemove;

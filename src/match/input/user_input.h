@@ -84,7 +84,8 @@ public:
     // The cards beside a focused cardInput make room for it.
     void ResetPosition(const Ref<CardInput>& cardInput = nullptr);
 
-    float focusOffsetX = 20;
+    static constexpr float focusOffsetXDefault = 20;
+    float focusOffsetX = focusOffsetXDefault;
     AudioClipPtr seTouch;
     Ref<TefudaView> tefuda;
     bool initialized = false;  // the finger is ignored while it is false

@@ -117,14 +117,19 @@ void UserInput::Refresh(const Ref<CardInput>& touched) {
 void UserInput::ResetPosition(const Ref<CardInput>& cardInput) {
     std::ranges::sort(cardInputs_, {}, [](const auto& card) { return card->card(); });
 
-    const bool makesRoom = cardInput && cardInput->isFocus();
+    // Only the touched card's own row makes room for it.
+    const size_t rowLength = std::max<size_t>(tefuda->RowLength(), 1);
+    const auto touched = std::ranges::find(cardInputs_, cardInput);
+    const bool makesRoom = cardInput && cardInput->isFocus() && touched != cardInputs_.end();
+    const size_t touchedRow = makesRoom ? static_cast<size_t>(touched - cardInputs_.begin()) / rowLength : 0;
     std::vector<Vec2> offsets;
-    for (const auto& card : cardInputs_) {
-        card->offsetX = 0;
-        if (makesRoom && card != cardInput) {
-            card->offsetX = card->card() < cardInput->card() ? -focusOffsetX : focusOffsetX;
+    for (size_t i = 0; i < cardInputs_.size(); ++i) {
+        CardInput& card = *cardInputs_[i];
+        card.offsetX = 0;
+        if (makesRoom && &card != cardInput.get() && i / rowLength == touchedRow) {
+            card.offsetX = card.card() < cardInput->card() ? -focusOffsetX : focusOffsetX;
         }
-        offsets.emplace_back(card->offsetX, card->offsetY());
+        offsets.emplace_back(card.offsetX, card.offsetY());
     }
     tefuda->ResetPosition(false, offsets);
 }

@@ -135,12 +135,11 @@ Ref<DialogInfomation> MessagePanel(AnyNode parent, const MessagePanelSpec& spec)
 
 void AddControls(Table& table, const ControlsSpec& spec) {
     const auto layer = BottomLayer(table.uiRoot, "Controls", table_layer::controls);
-    for (const Vec2 at : {spec.declineAt, spec.confirmAt}) {
-        Sprite(layer, {.name = "Socket",
-                       .at = at,
-                       .size = {spec.buttonWidth, 0},
-                       .sprite = "button_blue_disabled",
-                       .color = Color::Grey(0.45f, 0.4f)});
+    // While nothing is offered, the two places show their buttons greyed, so the row never holds a blank plate.
+    for (const auto& [at, text] : {std::pair{spec.declineAt, "パス"}, std::pair{spec.confirmAt, "出す"}}) {
+        const auto socket = Sprite(
+            layer, {.name = "Socket", .at = at, .size = {spec.buttonWidth, 0}, .sprite = "button_blue_disabled"});
+        Label(socket, {.at = {0, 2}, .text = text, .style = theme::button.Sized(33).Colored(Color::Grey(0.72f))});
     }
     table.dialogInfomation = MessagePanel(layer, {.at = {0, spec.messageY}});
     DialogInfomation& message = *table.dialogInfomation;
@@ -150,7 +149,6 @@ void AddControls(Table& table, const ControlsSpec& spec) {
     auto& input = node.Add<UserInput>();
     input.tefuda = table.playerViews.front()->tefuda;
     input.seTouch = AudioClip::Load("se_touch");
-    input.focusOffsetX = 9;
     node.Add<UserInputDrag>().cardPitchX = 48;
     node.Add<UserInputProviderIdle>();
     table.buttonPass = AddTurn(node, {layer, "Turn", spec});

@@ -13,7 +13,10 @@ constexpr char atlas[] = "table_duo";
 constexpr Color blueFelt = Color::Hex(0x3670C8);
 constexpr Vec2 pileAt{0, -58};
 constexpr float galleryY = -294;
-constexpr float deskY = 322;
+// The hand's lowest corner keeps a margin above the edge, and a lifted card stays clear of the desk.
+constexpr float handY = 140;
+constexpr float deskY = 350;
+constexpr float rowPitch = 84;
 
 // In widths of the screen. Three and four seats use the places at the ends and in the middle, five leave that one out.
 constexpr std::array<float, Table::panelCount - 1> niches{-0.366f, -0.122f, 0, 0.122f, 0.366f, 0, 0};
@@ -36,8 +39,9 @@ Ref<Node> Cursor(AnyNode face, Vec2 at) {
 }
 
 Ref<TefudaView> OpponentHand(AnyNode panel) {
-    auto& hand = Group(panel, {.name = "Hand", .at = {0, -162}, .scale = 0.3f})->Add<TefudaView>();
-    hand.tefudaWidthMax = 350;
+    // Backs 42 wide, which fill a niche with a full hand.
+    auto& hand = Group(panel, {.name = "Hand", .at = {0, -164}, .scale = 42.f / 124})->Add<TefudaView>();
+    hand.tefudaWidthMax = 320;
     hand.tefudaPitchMax = 40;
     hand.tefudaOriginR = 8000;
     hand.tefudaAngleMax = 0;
@@ -63,16 +67,16 @@ Ref<PlayerInfoView> OpponentPanel(AnyNode layer, int index, float x) {
     return panel;
 }
 
-Ref<PlayerInfoView> UserPanel(AnyNode layer, float deskX) {
+Ref<PlayerInfoView> UserPanel(AnyNode layer, Vec2 deskAt, bool hasTwoRows) {
     const float width = World::current().viewSize().x;
     Sprite(layer, {.at = {0, 59}, .size = {width + 2, 0}, .atlas = atlas, .sprite = "tray", .depth = -2});
 
     const auto node = Group(Group(layer, {.name = "Seat0"}), {.name = "Panel"});
     auto& panel = node->Add<PlayerInfoViewDUO>();
     panel.isUser = true;
-    panel.tefuda = UserHand(node, {0, 116});
+    panel.tefuda = UserHand(node, {0, handY});
+    if (hasTwoRows) panel.tefuda->rowPitch = rowPitch;
 
-    const Vec2 deskAt{deskX, deskY};
     panel.soptlight =
         Sprite(node, {.name = "Light", .at = deskAt, .atlas = atlas, .sprite = "desk_light", .depth = -2});
     const auto face = Sprite(node, {.name = "Face", .at = deskAt, .atlas = atlas, .sprite = "desk", .depth = -2});
@@ -96,19 +100,24 @@ Table DuoTable(Node& root) {
     Sprite(table.uiRoot, {.at = pileAt, .atlas = atlas, .sprite = "inlay", .color = Color::Grey(1, 0.3f)});
     const auto top = TopLayer(table.uiRoot, "Room", 1);
     Room(top, "table_duo_room");
-    table.fieldStatus = StatusStrip(top, {.at = {10 - view.x / 2, -494}, .scale = 1.1f, .felt = felt});
+    table.fieldStatus = StatusStrip(top, {.at = {theme::margin - view.x / 2, -494}, .scale = 1, .felt = felt});
     AddCentre(table, pileAt, 0.92f);
 
     const float spread = (view.x - designSize.x) / 4;
-    table.playerViews.push_back(UserPanel(BottomLayer(table.uiRoot, "User", table_layer::user), -198 - spread));
+    // A tall screen has room for a long hand in two rows, with the desk above them.
+    const bool hasTwoRows = view.y - designSize.y >= rowPitch;
+    const float desk = deskY + (hasTwoRows ? rowPitch : 0);
+    table.playerViews.push_back(
+        UserPanel(BottomLayer(table.uiRoot, "User", table_layer::user), {-198 - spread, desk}, hasTwoRows));
     const auto opponents = TopLayer(table.uiRoot, "Opponents", table_layer::opponents);
     for (const float x : niches) {
         table.playerViews.push_back(OpponentPanel(opponents, static_cast<int>(table.playerViews.size()), x * view.x));
     }
 
-    AddControls(
-        table,
-        {.declineAt = {18 + spread, deskY}, .confirmAt = {214 + spread, deskY}, .buttonWidth = 196, .messageY = 432});
+    AddControls(table, {.declineAt = {18 + spread, desk},
+                        .confirmAt = {214 + spread, desk},
+                        .buttonWidth = 196,
+                        .messageY = desk + 110});
     AddCorners(table, {0, -140});
     return table;
 }

@@ -81,6 +81,9 @@ Ref<PlayerInfoView> UserPanel(AnyNode layer) {
     auto& panel = node->Add<PlayerInfoViewPrime>();
     panel.isUser = true;
     panel.tefuda = UserHand(node, {0, 126});
+    // Two rows take the felt above the hand in place of drawing 18 cards or more smaller.
+    panel.tefuda->rowPitch = 84;
+    panel.tefuda->rowDrop = 42;
 
     const auto face = Container(node, {.name = "Face", .depth = aboveCards});
     panel.soptlight = Sprite(face, {.name = "Light", .size = {160, 160}, .atlas = atlas, .sprite = "turn_light"});

@@ -1,4 +1,5 @@
 // What seat panels and result rows are made of.
+#include "match/input/user_input.h"
 #include "match/layout/table_parts.h"
 
 namespace gorvex::ui {
@@ -8,7 +9,7 @@ Ref<TefudaView> UserHand(AnyNode panel, Vec2 at) {
     auto& hand = Group(panel, {.name = "Hand", .at = at})->Add<TefudaView>();
     hand.shuffle = false;
     hand.tefudaWidthMaxAuto = true;
-    hand.tefudaWidthMaxAutoSpace = 166;
+    hand.tefudaWidthMaxAutoSpace = 166 + 2 * UserInput::focusOffsetXDefault;  // room for the ends to make way
     hand.tefudaPitchMax = 76;
     hand.tefudaPitchMin = 31;                         // the width of a card's index
     hand.tefudaOriginR = 2400 * widening * widening;  // its ends hang equally low on any screen

@@ -43,7 +43,7 @@ void AddFoot(RoundResult& result, AnyNode foot) {
     button(result.rootGacha, "Gacha", {132, 80}, "button_ruby", "ガチャへ", &RoundResult::OnButtonGacha);
     button(result.rootNext, "Next", {132, 80}, "button_ruby", "次の対戦へ", &RoundResult::OnButtonNext);
     result.buttonRetry =
-        button(result.rootNext, "Retry", {0, 174}, "button_green", "リトライ", &RoundResult::OnButtonRetry)->node();
+        button(result.rootNext, "Retry", {0, 174}, "button_blue", "リトライ", &RoundResult::OnButtonRetry)->node();
 }
 
 }  // namespace

@@ -20,6 +20,19 @@ bool IsSameMove(const GxMove& made, const GxMove& wanted) {
     return made.action == wanted.action && made.MeldText() == wanted.MeldText();
 }
 
+// The lesson asks for every move, so the hand takes touches only while a question waits for its answer: a tap that
+// falls between two explanations must not leave a card lifted under the next one.
+class OpenHand {
+public:
+    explicit OpenHand(UserInput& input) : input_(input) { input_.initialized = true; }
+    ~OpenHand() { input_.initialized = false; }
+    OpenHand(const OpenHand&) = delete;
+    OpenHand& operator=(const OpenHand&) = delete;
+
+private:
+    UserInput& input_;
+};
+
 }  // namespace
 
 Routine TutorialController::TutorialActionUser(std::string actionStr, std::string messageTop, bool createArrow) {
@@ -39,6 +52,7 @@ Routine TutorialController::TutorialActionInput() {
                        : PointAt(playerViews.front()->tefuda->GetCards(cards.front()).at(0), TutorialArrow::Type::Card);
     }
 
+    const OpenHand open(*userInput);
     while (true) {
         userInput->StartInputAction(*game_, *game_->players.front());
         co_await While([this] { return userInput->isWaitInput(); });
@@ -51,6 +65,7 @@ Routine TutorialController::TutorialActionInput() {
 }
 
 Routine TutorialController::TutorialSwapInput(GxPlayer* playerUser, CardList swapCardsUser) {
+    const OpenHand open(*userInput);
     while (true) {
         userInput->StartSwapFugo(static_cast<int>(swapCardsUser.size()), *playerUser);
         co_await While([this] { return userInput->isWaitInput(); });

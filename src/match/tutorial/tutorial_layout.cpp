@@ -61,14 +61,20 @@ Clip Bobbing(const char* name, Node& node, Vec2 reach, float angle, float period
 
 }  // namespace
 
-// The picture points left, so that a quarter turn points it down at its target.
+// The picture points left, so that a quarter turn points it down at its target. Its tip stops short of the target's
+// top edge and its bobbing only rises, so it never covers what it asks the player to touch.
 void TutorialArrow::Template(Node& root) {
+    constexpr float scale = 0.7f;
+    constexpr float tipReach = 47 * scale;  // from the picture's centre
+    constexpr float clearance = 6;
+    const auto above = [&](Vec2 at, float topEdge) { return Vec3{at.x, topEdge + clearance + tipReach, 0}; };
     root.Add<Panel>().depth = table_layer::corners + 1;
     auto& arrow = root.Add<TutorialArrow>();
-    arrow.offsetCard = {-42, 134, 0};  // over the corner that the next card leaves uncovered
-    arrow.offsetPass = {0, 68, 0};
-    arrow.offsetRule = {0, 86, 0};
-    arrow.rootArrow = ui::Group(root, {.name = "Pointer"});
+    // A card shows only its left strip, with its index, from under the next one.
+    arrow.offsetCard = above({-44, 0}, 174.f / 2);
+    arrow.offsetPass = above({0, 0}, 40);
+    arrow.offsetRule = above({0, 0}, 40);
+    arrow.rootArrow = ui::Group(root, {.name = "Pointer", .scale = scale});
     arrow.spriteArrow = ui::Sprite(arrow.rootArrow, {.atlas = atlas, .sprite = "arrow"});
     Node& picture = arrow.spriteArrow->node();
     root.Add<ClipPlayer>()

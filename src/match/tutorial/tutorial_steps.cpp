@@ -31,6 +31,8 @@ Routine TutorialController::TutorialDeal(Hands dealStr) {
     fieldStatus->Clear();
     co_await sutefuda->Deal(debugSkip(), game_->players, playerViews, game_->cardsBlind);
     userInput->Init();
+    // Until the lesson asks for a move.
+    userInput->initialized = false;
 }
 
 Routine TutorialController::TutorialRoundStart() {

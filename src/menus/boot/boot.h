@@ -26,6 +26,8 @@ public:
     Ref<Node> featherManager_vol2;
     float percentSpeed = 10;
     Event<float> onPercent;
+    // Shown in place of the progress once the download has failed, beneath the question.
+    Event<> onDownloadFailed;
 
 private:
     void Wake() override;

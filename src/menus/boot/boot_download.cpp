@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "kit/create_template.h"
+#include "kit/dialogs/dialog_base.h"
 #include "kit/dialogs/dialog_yn.h"
 #include "menus/boot/boot.h"
 #include "menus/title/title_control.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float leastProgressStep = 0.0001f;
 // The sets before this one are there from the start, so they are no news.
 constexpr int firstAnnouncedOrder = 4;
+constexpr float failedWindowY = -140;
 
 float RealProgress() {
     const BundleManager& bundles = BundleManager::instance();
@@ -35,6 +37,8 @@ void AnnounceNewSets() {
 
 Routine AskToStartAnyway() {
     const auto dialog = CreateTemplate::CreateFromResources<DialogYN>();
+    // Below the logo that the screen shows above it.
+    dialog->Get<DialogAdjuster>()->window->node().SetLocalPosition({0, failedWindowY});
     dialog->buttonIdYes = ButtonSetting::Id::Start;
     dialog->buttonIdNo = ButtonSetting::Id::Exit;
     co_await dialog->Open(
@@ -64,6 +68,7 @@ Routine Boot::ProcessDownload() {
     World::current().keepsScreenAwake = false;
 
     if (BundleManager::instance().hasError()) {
+        onDownloadFailed();
         co_await AskToStartAnyway();
     } else {
         AnnounceNewSets();

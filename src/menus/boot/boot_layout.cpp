@@ -29,13 +29,21 @@ Ref<Node> BuildConnecting(AnyNode parent) {
 void BuildLoading(AnyNode parent, Boot& boot) {
     const auto root = ui::Group(parent, {.name = "Loading", .active = false});
     ui::Background(root, "cover")->depth = -2;
-    ui::Picture(root, {.name = "Emblem", .at = {0, 130}, .size = {600, 640}, .texture = "splash"});
-    ui::Label(root, {.at = {0, -214}, .text = "データをダウンロードしています", .style = theme::title.Sized(26)});
-    ui::Sprite(root, {.at = {0, -272}, .size = {barWidth, 0}, .sprite = "slider_track"});
-    const auto bar = ui::Sprite(root, {.at = {-barWidth / 2, -272}, .sprite = "slider_fill", .pivot = Pivot::left});
-    boot.percent = ui::Label(root, {.name = "Percent", .at = {0, -324}, .style = theme::counter.Colored(theme::gilt)});
+    const auto emblem = ui::Picture(root, {.name = "Emblem", .at = {0, 130}, .size = {600, 640}, .texture = "splash"});
+    const auto progress = ui::Group(root, {.name = "Progress"});
+    ui::Label(progress, {.at = {0, -214}, .text = "データをダウンロードしています", .style = theme::title.Sized(26)});
+    ui::Sprite(progress, {.at = {0, -272}, .size = {barWidth, 0}, .sprite = "slider_track"});
+    const auto bar = ui::Sprite(progress, {.at = {-barWidth / 2, -272}, .sprite = "slider_fill", .pivot = Pivot::left});
+    boot.percent =
+        ui::Label(progress, {.name = "Percent", .at = {0, -324}, .style = theme::counter.Colored(theme::gilt)});
     boot.onPercent.Add(
         [bar](float value) { bar->SetSize({std::max(barWidth * value, bar->height()), bar->height()}); });
+    // The question about starting anyway takes the middle: the logo rises above it, and the stalled bar goes.
+    boot.onDownloadFailed.Add([emblem, progress] {
+        progress->SetActive(false);
+        emblem->node().SetLocalPosition({0, 320});
+        emblem->node().SetLocalScale(0.64f);
+    });
     boot.loadingRoot = root;
 }
 

@@ -43,7 +43,12 @@ void DialogBootError::OnButtonHikitugi() {
 
 Routine DialogBootError::DispHikitugiCode() {
     const auto manager = HikitugiManager::instance();
-    if (manager->hikitugiCode().empty()) co_await StartRoutine(manager->RequestCode());
+    // A stored code hands over the server's copy, so that copy first learns what changed here since the last upload.
+    if (manager->hikitugiCode().empty()) {
+        co_await StartRoutine(manager->RequestCode());
+    } else {
+        co_await StartRoutine(manager->SendGameData());
+    }
 
     const std::string code = manager->hikitugiCode();
     if (code.empty()) {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char atlas[] = "gallery";
 constexpr float sliderWidth = 418;
+constexpr float pageNumberRoom = 112;
 constexpr int furnitureLayer = 1;  // over the frames, whose lamplight reaches far
 
 Ref<Node> Blocker(AnyNode parent) {
@@ -63,14 +64,24 @@ void PageControls(AnyNode parent, Collection& screen) {
                [&screen] { screen.OnButtonMoveR(); });
     ui::Sprite(root, {.size = {sliderWidth + 38, 48}, .sprite = "pill"});
 
+    // The whole bar takes the drag; the lamps leave room for the page number at its right end.
     const auto bar =
         ui::Slider(root, {.width = sliderWidth, .atlas = atlas, .track = "rail", .fill = "", .knob = "rail_knob"});
-    bar->onChange.Add([&screen](float) { screen.OnSliderMove(); });
+    bar->knob->SetActive(false);  // the current page's lamp shows where the bar stands
     auto& slider = bar->node().Add<CollectionSlider>();
+    bar->onChange.Add([&screen, &slider](float) {
+        slider.ShowPageNumber(slider.position());
+        screen.OnSliderMove();
+    });
     slider.slider = bar;
-    slider.newAreaWidth = sliderWidth;
-    slider.lampsRoot = ui::Group(bar, {.name = "Lamps"});
+    slider.newAreaWidth = sliderWidth - pageNumberRoom;
+    slider.lampsRoot = ui::Group(bar, {.name = "Lamps", .at = {-pageNumberRoom / 2, 0}});
     slider.lampOrg = ui::Sprite(slider.lampsRoot, {.name = "Lamp", .atlas = atlas, .sprite = "co_lamp_c"});
+    slider.pageLabel = ui::Label(bar, {.name = "PageNumber",
+                                       .at = {(sliderWidth - pageNumberRoom) / 2 + 6, 1},
+                                       .style = theme::counter.Sized(24).Colored(theme::giltLight),
+                                       .maxSize = {pageNumberRoom - 8, 0}});
+    ui::Fill(bar, {.at = {sliderWidth / 2 - pageNumberRoom, 0}, .size = {1, 30}, .color = theme::giltDeep});
     screen.slider = slider;
 }
 

@@ -44,6 +44,9 @@ Ref<CollectionItemView> Frame(Node& page, const Item& item, Vec2 at) {
 
     const char* frame = item.isUpright ? "gaku_upright" : "gaku_wide";
     view.gaku = ui::Sprite(root, {.name = "Frame", .atlas = atlas, .sprite = frame, .depth = 1});
+    // A frame still to be won is darkened; its gilt edges keep it a frame of the gallery.
+    if (item.num == 0)
+        ui::Sprite(root, {.name = "Rim", .size = outer, .atlas = atlas, .sprite = "empty_rim", .depth = 1});
     const float plateWidth = item.isUpright ? 150 : 170;
     view.plate = ui::Sprite(
         root, {.at = {0, -outer.y / 2 - 24}, .size = {plateWidth, 0}, .atlas = atlas, .sprite = "plate", .depth = 1});

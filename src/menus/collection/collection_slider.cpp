@@ -13,6 +13,8 @@ namespace {
 constexpr float tightestPitch = 11;
 constexpr float largestLampScale = 1.6f;
 constexpr float sameValue = 1e-6f;
+// More lamps than this would be too close to tell apart: only those around the current page are shown.
+constexpr int lampsShown = 9;
 
 }  // namespace
 
@@ -37,13 +39,25 @@ void CollectionSlider::CreateLamps() {
         lamps_.push_back(
             ui::Sprite(lampsRoot, {.name = "Lamp", .atlas = lampOrg->atlas()->name(), .sprite = lampNameNormal_}));
     }
-    const float pitch = newAreaWidth / static_cast<float>(itemNum_);
-    float x = (pitch - newAreaWidth) / 2;
-    for (const auto& lamp : lamps_) {
-        lamp->node().SetLocalPosition(Vec2{x, 0});
-        lamp->node().SetLocalScale(std::min(pitch / tightestPitch, largestLampScale));
-        x += pitch;
+    const float pitch = newAreaWidth / static_cast<float>(std::min(itemNum_, lampsShown));
+    for (const auto& lamp : lamps_) lamp->node().SetLocalScale(std::min(pitch / tightestPitch, largestLampScale));
+    PlaceLamps(0);
+}
+
+// The lamps from the first shown one on are spread evenly over the width, centred; the others are hidden.
+void CollectionSlider::PlaceLamps(int page) {
+    const int shown = std::min(itemNum_, lampsShown);
+    const int first = std::clamp(page - shown / 2, 0, itemNum_ - shown);
+    const float pitch = newAreaWidth / static_cast<float>(shown);
+    for (int i = 0; i < std::ssize(lamps_); ++i) {
+        Node& lamp = lamps_[i]->node();
+        lamp.SetActive(i >= first && i < first + shown);
+        lamp.SetLocalPosition(Vec2{(pitch - newAreaWidth) / 2 + static_cast<float>(i - first) * pitch, 0});
     }
+}
+
+void CollectionSlider::ShowPageNumber(int page) {
+    if (pageLabel && itemNum_ > 0) pageLabel->SetText(fmt::format("{} / {}", page + 1, itemNum_));
 }
 
 int CollectionSlider::position() const {
@@ -66,6 +80,8 @@ void CollectionSlider::AnimeSlider(int page, float duration) {
 }
 
 void CollectionSlider::SetLamp(int page) {
+    PlaceLamps(page);
+    ShowPageNumber(page);
     for (int i = 0; i < std::ssize(lamps_); ++i) {
         const std::string& name = ctl_->itemSetList()[i]->ExistsNewItem() ? lampNameNewItem_ : lampNameNormal_;
         lamps_[i]->SetSpriteName(i == page ? lampNameCurrent : name);

@@ -1,4 +1,4 @@
-// The page slider of the collection, with a lamp for every page.
+// The page slider of the collection, with a lamp for every page and the number of the current one.
 #pragma once
 
 #include <string>
@@ -34,15 +34,19 @@ public:
     void SetPosition(int page);
     void AnimeSlider(int page, float duration);
     void SetLamp(int page);
+    // While the finger drags, the number tells the page that a release would turn to.
+    void ShowPageNumber(int page);
 
     Ref<Node> lampsRoot;
     Ref<Sprite> lampOrg;
     float newAreaWidth = 0;
     Ref<Slider> slider;
+    Ref<Label> pageLabel;
 
 private:
     void Wake() override;
     void CreateLamps();
+    void PlaceLamps(int page);
     float ValueOf(int page) const;
 
     Ref<Collection> ctl_;

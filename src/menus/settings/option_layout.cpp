@@ -11,7 +11,7 @@ namespace {
 
 constexpr float rowWidth = 608;
 constexpr float headingHeight = 64;
-constexpr Vec2 buttonSize{300, 80};
+constexpr Vec2 buttonSize{300, 88};
 constexpr Vec2 stepButtonSize{112, 64};
 constexpr float headerShadow = 7;
 
@@ -54,7 +54,7 @@ public:
         for (size_t index = 0; index < commands.size(); ++index) {
             const auto& [name, text, handler] = commands[index];
             const bool isLeft = index % 2 == 0;
-            if (isLeft) line = Take(ui::rowPitch + 2);
+            if (isLeft) line = Take(buttonSize.y + 10);
             const Vec2 at = line + Vec2{(rowWidth - buttonSize.x) / (isLeft ? -2.f : 2.f), 0};
             ui::Button(parent_,
                        {.name = name,
@@ -97,7 +97,7 @@ void Settings(Column& column, OptionControl& control) {
 
     Node& serviceRow = column.Field("gameCenter")->node();
     auto& service = serviceRow.Add<OptionFieldGameCenter>();
-    service.titleSprite = serviceRow.Find("Title/Text")->Get<Sprite>();
+    service.titleSprite = serviceRow.Find("Title/Caption")->Get<Sprite>();
     service.buttonHelp = serviceRow.Find("Title")->Get<ButtonRuleOpenHelp>();
     service.spriteNameAndroid = "title_gameCenter";
     service.paramNameAndroid = "gameCenter";

@@ -38,7 +38,7 @@ void BuildProfile(AnyNode parent) {
                                              .characterLimit = 12,
                                              .back = ""});
     name->node().Add<UserNameInput>();
-    ui::TouchArea(parent, {.name = "EditName", .at = {-52, 0}, .size = {40, theme::touchSize}},
+    ui::TouchArea(parent, {.name = "EditName", .at = {-52, 0}, .size = {theme::touchSize, theme::touchSize}},
                   [name] { name->Focus(); });
 
     const auto icon = ui::Picture(parent, {.name = "UserIcon", .at = {-264, 0}, .size = {80, 80}, .round = true});

@@ -6,7 +6,7 @@
 namespace gorvex::ui {
 namespace {
 
-constexpr Color plateShade = Color::Grey(0.62f);  // dark enough for the grey of an unlit title
+constexpr Color plateShade = Color::Grey(0.62f);  // deep enough for the gilt of a lit gem to glow
 constexpr Vec2 controlSize{196, 56};
 constexpr float controlMargin = 12;
 constexpr float questionRoom = 72;
@@ -15,6 +15,7 @@ constexpr int listDepth = 10;
 constexpr float listDrop = 84;
 constexpr float listPadding = 6;
 constexpr float widestItem = 150;
+constexpr int longestLine = 4;
 
 // The values that a dropdown offers, and the stem of the pictures that name them.
 struct Choices {
@@ -41,6 +42,9 @@ float ControlX(const Widget& plate) {
 
 void Help(gorvex::Sprite& plate, ButtonRule& title) {
     auto& help = title.node().Add<ButtonRuleOpenHelp>();
+    const auto caption = title.node().Find("Caption")->Get<gorvex::Sprite>();
+    help.spriteName = caption->spriteName();
+    help.atlas = caption->atlas();
     title.onClick().Add([&help] { help.OnClick(); });
 
     const float x = ControlX(plate) - (controlSize.x + questionRoom) / 2;
@@ -71,10 +75,13 @@ void ChoiceList(AnyNode popup, const Choices& choices, float rowWidth) {
     area->onDrag.Add([](const DragEvent&) {});
     area->onWheel.Add([](float) {});
 
+    // More choices than fit a line at full size go on two lines.
     const int count = choices.last - choices.first + 1;
-    const Vec2 item{std::min(widestItem, (rowWidth - 2 * listPadding) / static_cast<float>(count)), rowHeight};
-    const Vec2 sheet{item.x * static_cast<float>(count) + 2 * listPadding, rowHeight};
-    const Vec2 middle{controlSize.x / 2 + controlMargin - sheet.x / 2, -listDrop};
+    const int columns = count > longestLine ? (count + 1) / 2 : count;
+    const int lines = (count + columns - 1) / columns;
+    const Vec2 item{std::min(widestItem, (rowWidth - 2 * listPadding) / static_cast<float>(columns)), rowHeight};
+    const Vec2 sheet{item.x * static_cast<float>(columns) + 2 * listPadding, rowHeight * static_cast<float>(lines)};
+    const Vec2 middle{controlSize.x / 2 + controlMargin - sheet.x / 2, -listDrop - (sheet.y - rowHeight) / 2};
 
     Sprite(
         area,
@@ -84,9 +91,11 @@ void ChoiceList(AnyNode popup, const Choices& choices, float rowWidth) {
     Sprite(area, {.name = "Cursor", .size = item - Vec2{4, 16}, .atlas = optionsAtlas, .sprite = "choice_cursor"});
 
     const auto grid = Group(area, {.name = "Grid"});
-    Vec2 at = middle + Vec2{listPadding + (item.x - sheet.x) / 2, 0};
-    for (int value = choices.first; value <= choices.last; ++value, at.x += item.x) {
-        ChoiceItem(grid, choices, value, at, item);
+    const Vec2 first = middle + Vec2{listPadding + (item.x - sheet.x) / 2, (sheet.y - item.y) / 2};
+    for (int value = choices.first; value <= choices.last; ++value) {
+        const int index = value - choices.first;
+        const Vec2 cell{static_cast<float>(index % columns), -static_cast<float>(index / columns)};
+        ChoiceItem(grid, choices, value, first + cell * item, item);
     }
 }
 
@@ -131,17 +140,23 @@ Ref<gorvex::Sprite> RowPlate(AnyNode parent, const RowSpec& spec) {
         {.name = spec.name, .at = spec.at, .size = {spec.width, rowHeight}, .sprite = "row", .color = plateShade});
 }
 
+// The gem is the lamp that lights with the row. The title beside it keeps its colour: a row that is off is still
+// there to be switched on, and its switch says that it is off.
 Ref<ButtonRule> RowTitle(gorvex::Sprite& plate, const std::string& sprite, bool indented) {
     const float width = plate.width() - controlMargin - controlSize.x - questionRoom;
     const float gemX = 22 - width / 2 + (indented ? indent : 0);
-    return Lamp(plate, {.name = "Title",
-                        .at = {(width - plate.width()) / 2, 0},
-                        .size = {width, rowHeight},
-                        .text = sprite,
-                        .textAt = {gemX + 12, 0},
-                        .textPivot = Pivot::left,
-                        .backAtlas = "Options/gem",
-                        .backAt = {gemX, 0}});
+    const auto lamp = Lamp(plate, {.name = "Title",
+                                   .at = {(width - plate.width()) / 2, 0},
+                                   .size = {width, rowHeight},
+                                   .backAtlas = "Options/gem",
+                                   .backAt = {gemX, 0}});
+    const auto caption = Sprite(
+        lamp->node(),
+        {.name = "Caption", .at = {gemX + 12, 0}, .atlas = optionsAtlas, .sprite = sprite, .pivot = Pivot::left});
+    // A long title is set a little smaller rather than run under the question mark.
+    const float room = width / 2 - gemX - 12;
+    if (caption->width() > room) caption->node().SetLocalScale(room / caption->width());
+    return lamp;
 }
 
 RowSwitch Switch(gorvex::Sprite& plate, const std::string& onText, const std::string& offText) {

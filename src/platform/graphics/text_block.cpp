@@ -1,5 +1,6 @@
 #include "platform/graphics/text_block.h"
 
+#include <algorithm>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -55,7 +56,38 @@ std::string KeyOf(const TextBlock& block, float pixelsPerUnit) {
     return key;
 }
 
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 }  // namespace
+
+size_t TextBlock::Characters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, StartsCharacter));
+}
+
+size_t TextBlock::Bound() {
+    size_t count = 0;
+    for (const TextRun& run : runs) count += Characters(run.text);
+    if (count <= maxCharacters) return count;
+    size_t left = maxCharacters;
+    for (auto run = runs.begin(); run != runs.end(); ++run) {
+        const size_t characters = Characters(run->text);
+        if (characters < left) {
+            left -= characters;
+            continue;
+        }
+        size_t end = 0;
+        for (size_t kept = 0; end < run->text.size(); ++end) {
+            if (StartsCharacter(run->text[end]) && kept++ == left) break;
+        }
+        run->text.resize(end);
+        run->text += cutMark;
+        runs.erase(std::next(run), runs.end());
+        break;
+    }
+    return count;
+}
 
 Vec2 TextBlock::Measure() const {
     if (runs.empty() || style.size <= 0) return {wrapWidth, style.size * style.lineHeight};

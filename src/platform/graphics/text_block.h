@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/draw_list.h"
@@ -22,6 +23,11 @@ struct TextPicture {
 };
 
 struct TextBlock {
+    // The most characters that one block lays out. Shaping and breaking cost microseconds a character and a frame has
+    // milliseconds; no text of the game's own comes near it, but text from outside may.
+    static constexpr size_t maxCharacters = 1000;
+    static constexpr std::string_view cutMark = "…";
+
     std::vector<TextRun> runs;
     TextStyle style;
     Align align = Align::Centre;
@@ -30,6 +36,11 @@ struct TextBlock {
     // Every line is size * lineHeight high, with its letters in the middle. Outlines and shadows reach beyond it.
     Vec2 Measure() const;
     TextPicture Render(float pixelsPerUnit) const;
+    // Cuts the runs after maxCharacters characters and ends them with the cut mark. Returns how many characters
+    // they held before.
+    size_t Bound();
+    // The characters of valid UTF-8.
+    static size_t Characters(std::string_view text);
 };
 
 }  // namespace gorvex

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/graphics/text_block.h"
 #include "platform/scene/world.h"
@@ -38,12 +40,15 @@ std::vector<TextRun> ToRuns(const std::string& source, bool colorMarks, const st
     const std::string valid = Text::ToValidUtf8(source);
     std::vector<TextRun> runs;
     std::optional<Color> color;
+    size_t letters = 0;
     const auto append = [&](std::string_view text, float scale) {
         if (runs.empty() || runs.back().color != color || runs.back().scale != scale)
             runs.push_back({"", color, scale});
         runs.back().text += text;
+        letters += TextBlock::Characters(text);
     };
-    for (std::string_view rest = valid; !rest.empty();) {
+    // One letter beyond what a block lays out is enough for it to see that the text is cut.
+    for (std::string_view rest = valid; !rest.empty() && letters <= TextBlock::maxCharacters;) {
         size_t taken = 1;
         if (const auto mark = colorMarks ? MarkAt(rest) : std::nullopt) {
             color = mark;
@@ -66,10 +71,18 @@ void Shrink(TextStyle& style, float factor) {
 
 void Fit(TextBlock& block, Vec2 maxSize) {
     if (block.wrapWidth > 0) {
-        // Smaller letters break into other lines, so the fitting size can only be tried out.
-        while (maxSize.y > 0 && block.Measure().y > maxSize.y && block.style.size > smallestSize) {
-            Shrink(block.style, shrinkStep);
+        if (maxSize.y <= 0 || block.Measure().y <= maxSize.y) return;
+        // Smaller letters break into other lines, so the fitting size can only be tried out. The sizes are the steps
+        // down to the smallest, and the first that fits is looked for by halving: a handful of layouts, not dozens.
+        std::vector<TextStyle> sizes{block.style};
+        while (sizes.back().size > smallestSize) Shrink(sizes.emplace_back(sizes.back()), shrinkStep);
+        size_t fits = sizes.size() - 1;
+        for (size_t tooLarge = 0; fits - tooLarge > 1;) {
+            const size_t middle = (tooLarge + fits) / 2;
+            block.style = sizes[middle];
+            (block.Measure().y > maxSize.y ? tooLarge : fits) = middle;
         }
+        block.style = sizes[fits];
         return;
     }
     const Vec2 size = block.Measure();
@@ -113,6 +126,7 @@ Label::~Label() = default;
 void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    isCutLogged_ = false;
     Invalidate();
 }
 
@@ -146,7 +160,9 @@ void Label::SetSymbols(std::vector<Symbol> symbols) {
 }
 
 float Label::WidthOf(const std::string& text) const {
-    return TextBlock{ToRuns(text, colorMarks_, symbols_), Fitted().block.style}.Measure().x;
+    TextBlock block{ToRuns(text, colorMarks_, symbols_), Fitted().block.style};
+    block.Bound();
+    return block.Measure().x;
 }
 
 Vec2 Label::size() const {
@@ -181,6 +197,10 @@ const Label::Rendering& Label::Fitted() const {
     Rendering& rendering = *rendering_;
     if (!rendering.isFitted) {
         rendering.block = {ToRuns(text_, colorMarks_, symbols_), style_, align_, wrapWidth_};
+        if (rendering.block.Bound() > TextBlock::maxCharacters && !std::exchange(isCutLogged_, true)) {
+            Log::Warning(
+                fmt::format("A text of {} bytes is cut after its {}th letter", text_.size(), TextBlock::maxCharacters));
+        }
         Fit(rendering.block, maxSize_);
         rendering.size = rendering.block.Measure();
         rendering.isFitted = true;

@@ -56,6 +56,7 @@ private:
     bool colorMarks_ = true;
     std::vector<Symbol> symbols_;
     std::unique_ptr<Rendering> rendering_;
+    mutable bool isCutLogged_ = false;  // for this text, which may be fitted again
 };
 
 }  // namespace gorvex

@@ -86,7 +86,7 @@ void RankRow(AnyNode parent, float y, int rank, const GamesCatalogue::Entry& ent
     ui::Label(row, {.at = {-250, 1}, .text = std::to_string(rank), .style = theme::title});
     Portrait(row, {-170, 0}, entry.portrait, 0.6f);
     LeftLabel(row, {-120, 19}, entry.name, theme::label, 320);
-    RightLabel(row, {278, 22}, isPlayer ? "あなた" : "見本", theme::note.Sized(17), 80);
+    RightLabel(row, {278, 22}, isPlayer ? "あなた" : "見本", theme::note, 80);
     RightLabel(row, {278, -19}, YenText(entry.yen), theme::title.Sized(28).Colored(theme::gilt), 390);
 }
 
@@ -114,7 +114,7 @@ void AchievementRow(AnyNode parent, float y, const GamesCatalogue::Achievement& 
     LeftLabel(row, {-174, 19 + rise}, achievement.name,
               theme::title.Sized(26).Colored(isUnlocked ? theme::giltLight : theme::ivory), 400);
     LeftLabel(row, {-172, -19 + rise * 1.4f}, achievement.description,
-              theme::note.Colored(isUnlocked ? theme::ivory : theme::mist), 452);
+              theme::note.Sized(21).Colored(isUnlocked ? theme::ivory : theme::mist), 452);
     if (isUnlocked) ui::Sprite(row, {.name = "Unlocked", .at = {260, 22}, .sprite = "check", .scale = 0.8f});
     if (isUnderWay) {
         ProgressBar(row, {-172, -35}, 384, static_cast<float>(percent) / unlocked);
