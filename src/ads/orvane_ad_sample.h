@@ -26,6 +26,7 @@ private:
     void Wake() override;
     void Start() override;
     void Update() override;
+    Wakeup NextWork() override { return Wakeup::Never(); }
 
     void Draw(Gui& gui);
     void DrawTop(Gui& gui);

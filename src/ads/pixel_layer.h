@@ -25,6 +25,7 @@ private:
     void Wake() override;
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
+    gorvex::Wakeup NextWork() override { return gorvex::Wakeup::Never(); }
     void Fit();
 
     int depth_;

@@ -90,11 +90,13 @@ void Play(DeviceOptions options) {
     const std::unique_ptr<App> app = starting.get();
 
     const Device device(options);
-    window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));
     Desktop::Install(std::make_unique<LinuxDesktop>());
     World world;
     App::Launch(world);
-    RunMainLoop(window, world);
+    // Nobody sees the icon before the window shows something.
+    RunMainLoop(window, world, [&window, &device] {
+        window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));
+    });
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ Wait MyTween::Finished() {
     return While([self = Ref<MyTween>(this)] { return self && self->enabled(); });
 }
 
+// A delay counts on the game clock, as the tween does.
+Wakeup MyTween::NextWork() {
+    if (delay_ <= 0) return Wakeup::Now();
+    return World::current().isClockHeld() ? Wakeup::Never() : Wakeup::In(delay_);
+}
+
 void MyTween::LateUpdate() {
     const float dt = Time::deltaTime();
     if (delay_ > 0) {

@@ -79,6 +79,7 @@ public:
 
 private:
     void LateUpdate() override;
+    Wakeup NextWork() override;
     void UpdateItems(float v);
     void Finish();
 

@@ -35,6 +35,19 @@ TEST_F(Tween, CarriesTheOvershootOfItsDelayAndEndsJustShort) {
     EXPECT_EQ(node.localPosition(), (Vec3{1023, 5, 0}));
 }
 
+TEST_F(Tween, TellsAStillScreenWhenItsDelayEnds) {
+    scene.Step();
+    ASSERT_EQ(scene.world().NextWork(), Wakeup::Never());
+    const MyTween& tween = MyTween::Add(node, 0.5f, 0.12f).Move(Vec2{100, 0});
+    scene.Step();
+    EXPECT_NEAR(scene.world().NextWork().seconds, 0.12 - scene.frameSeconds, 1e-3);
+    scene.Run(0.12);
+    EXPECT_EQ(scene.world().NextWork(), Wakeup::Now()) << "moving";
+    scene.Run(0.5);
+    EXPECT_FALSE(tween.enabled());
+    EXPECT_EQ(scene.world().NextWork(), Wakeup::Never());
+}
+
 TEST_F(Tween, LoopsUntilStoppedAndTurnsBackOnce) {
     MyTween& tween = MyTween::Add(node, 0.2f, 0, MyTween::Loop::LOOP).Move(Vec2{100, 0});
     tween.OnStart.Add(onStart);

@@ -44,8 +44,11 @@ TEST(RigidBody, ABallRestsOnAFloorThatCarriesIt) {
     floor.Add<RigidBody>(BodySpec{.motion = BodySpec::Motion::Kinematic, .shapes = {Shape::Cylinder(300, 40)}});
     Node& ball = scene.root().AddChild("Ball", {0, 300});
     auto& body = ball.Add<RigidBody>(BodySpec{.shapes = {Shape::Sphere(45)}});
+    scene.Step();
+    EXPECT_EQ(scene.world().NextWork(), Wakeup::Now()) << "falling";
     scene.Run(2);
     EXPECT_NEAR(ball.position().y, 65, 3);
+    EXPECT_EQ(scene.world().NextWork(), Wakeup::Never()) << "at rest, it asks a still screen for no frames";
 
     for (int y = 0; y <= 100; ++y) {
         floor.SetLocalPosition(Vec2{0, y});

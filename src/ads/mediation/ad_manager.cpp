@@ -5,6 +5,7 @@
 
 #include "ads/client/connector_get_ad_network.h"
 #include "platform/core/device.h"
+#include "platform/core/main_thread.h"
 #include "platform/core/preferences.h"
 #include "platform/scene/world.h"
 
@@ -58,8 +59,11 @@ AdManager::AdManager(std::string adType) : adType_(std::move(adType)), random_(D
 
 void AdManager::EnqueueEvent(Action action) {
     if (!action) return;
-    const std::scoped_lock lock(eventMutex_);
-    eventOnSubThraed_.push_back(std::move(action));
+    {
+        const std::scoped_lock lock(eventMutex_);
+        eventOnSubThraed_.push_back(std::move(action));
+    }
+    gorvex::MainThread::Wake();
 }
 
 Action AdManager::DequeueEvent() {
@@ -68,6 +72,11 @@ Action AdManager::DequeueEvent() {
     Action oldest = std::move(eventOnSubThraed_.front());
     eventOnSubThraed_.pop_front();
     return oldest;
+}
+
+Wakeup AdManager::NextWork() {
+    const std::scoped_lock lock(eventMutex_);
+    return eventOnSubThraed_.empty() ? Wakeup::Never() : Wakeup::Now();
 }
 
 void AdManager::Update() {

@@ -91,6 +91,7 @@ private:
     };
 
     void Update() override;
+    Wakeup NextWork() override;
     void OnPause(bool paused) override;
     Action DequeueEvent();
 

@@ -17,6 +17,7 @@ using gorvex::Node;
 using gorvex::Ref;
 using gorvex::Routine;
 using gorvex::Vec2;
+using gorvex::Wakeup;
 
 class AdManager;
 

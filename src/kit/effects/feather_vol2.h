@@ -19,6 +19,7 @@ public:
 private:
     void Wake() override;
     void Update() override;
+    Wakeup NextWork() override { return isMove_ ? Wakeup::Now() : Wakeup::Never(); }
     Routine Live();
 
     Ref<RigidBody> rigidbody_;

@@ -26,6 +26,11 @@ float Timer::time() const {
     return static_cast<float>(std::max(timeup_ - Time::now(), 0.0));
 }
 
+Wakeup Timer::NextWork() {
+    if (onUpdate_) return Wakeup::Now();
+    return World::current().isClockHeld() ? Wakeup::Never() : Wakeup::In(timeup_ - Time::now());
+}
+
 void Timer::Update() {
     if (timeup_ <= Time::now()) return StopTimer(true);
     // A copy: the callback may stop the timer.

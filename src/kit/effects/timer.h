@@ -20,6 +20,7 @@ public:
 
 private:
     void Update() override;
+    Wakeup NextWork() override;
 
     double timeup_ = 0;
     UpdateCallback onUpdate_;

@@ -43,6 +43,7 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
+    Wakeup NextWork() override { return isPlaying() ? Wakeup::Now() : Wakeup::Never(); }
     bool isPlaying() const { return (isTrail_ || dbg_play) && !isPause(); }
     void AgePoints();
     void BuildMesh();

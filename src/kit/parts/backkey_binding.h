@@ -18,6 +18,7 @@ protected:
 
 private:
     void Update() override;
+    Wakeup NextWork() override { return Wakeup::Never(); }
     void OnDisable() override;
 
     bool mPress_ = false;

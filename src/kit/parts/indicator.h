@@ -11,6 +11,7 @@ public:
 
 private:
     void Update() override;
+    Wakeup NextWork() override { return Wakeup::Now(); }
 
     float time_ = 0;
     float timeAlpha_ = 0;

@@ -23,6 +23,7 @@ private:
     void Wake() override { HideIfNeeded(); }
     void Start() override { HideIfNeeded(); }
     void Update() override { HideIfNeeded(); }
+    Wakeup NextWork() override { return Wakeup::Never(); }
     void HideIfNeeded() const;
 };
 
@@ -33,6 +34,8 @@ public:
 
 private:
     void Update() override;
+    // Follows the panels above it, which change only in frames of their own.
+    Wakeup NextWork() override { return Wakeup::Never(); }
 };
 
 // The bounds that an editing tool offers for a field.

@@ -12,6 +12,7 @@ public:
 
 private:
     void LateUpdate() override { UpdateView(); }
+    Wakeup NextWork() override { return Wakeup::Never(); }
 };
 
 // On a node with a MaskedPicture, whose own texture becomes the mask.

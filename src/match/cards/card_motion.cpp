@@ -20,6 +20,12 @@ void CardSpring::OnPress(bool pressed) {
     spring.SetEnabled(true);
 }
 
+// The lean dies away; a move of the card comes with work of its own.
+Wakeup CardTilt::NextWork() {
+    constexpr float unseenDegrees = 1e-3f;
+    return !lastX_ || std::abs(angle_) > unseenDegrees ? Wakeup::Now() : Wakeup::Never();
+}
+
 void CardTilt::Update() {
     constexpr float keptPerMillisecond = 0.98f;
 

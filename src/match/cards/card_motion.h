@@ -30,6 +30,7 @@ public:
 private:
     void OnEnable() override { lastX_.reset(); }
     void Update() override;
+    Wakeup NextWork() override;
 
     std::optional<float> lastX_;
     Vec3 startAngles_{0, 0, 0};

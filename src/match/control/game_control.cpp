@@ -105,6 +105,12 @@ std::optional<GameControl::Phase> GameControl::phase() const {
     return phaseStack_.empty() ? std::nullopt : std::optional(phaseStack_.back());
 }
 
+// The player's answer comes from a tap, or from a dialog that a tap closed: both in frames of their own.
+Wakeup GameControl::NextWork() {
+    if (phaseStack_.empty() || phaseStack_.back() == Phase::INPUT_ACTION) return Wakeup::Never();
+    return Wakeup::Now();
+}
+
 void GameControl::Update() {
     if (phaseStack_.empty()) return;
     const Phase top = phaseStack_.back();

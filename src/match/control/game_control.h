@@ -65,6 +65,7 @@ private:
     void Wake() override;
     void Start() override;
     void Update() override;
+    Wakeup NextWork() override;
     void InitGame();
     void StartLoop();
     void Loop();

@@ -24,6 +24,14 @@ void TutorialArrow::Init(Type type) {
     }
 }
 
+// Hidden by a touch, the arrow comes back after a while without one.
+Wakeup TutorialArrow::NextWork() {
+    if (!initialized_) return Wakeup::Never();
+    if (!isAnimated_) return Wakeup::Now();
+    if (rootArrow->activeSelf()) return Wakeup::Never();
+    return World::current().isClockHeld() ? Wakeup::Never() : Wakeup::In(comeBackTime - timeNoInput_);
+}
+
 void TutorialArrow::Update() {
     if (!initialized_) return;
     if (!std::exchange(isAnimated_, true)) Get<ClipPlayer>()->Play(type_ == Type::Card ? clipDrag : clipTap);

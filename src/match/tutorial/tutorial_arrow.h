@@ -25,6 +25,7 @@ public:
 
 private:
     void Update() override;
+    Wakeup NextWork() override;
 
     Type type_ = Type::Card;
     float timeNoInput_ = 0;

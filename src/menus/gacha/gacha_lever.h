@@ -38,6 +38,8 @@ public:
 private:
     void Wake() override;
     void PhysicsStep() override;
+    // The floor follows the lever, which moves only by the finger or a tween.
+    Wakeup NextWork() override { return Wakeup::Never(); }
 
     void StartHint();
     void StopHint();

@@ -48,6 +48,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
+    // Follows its body and the camera, which say for themselves when they move.
+    Wakeup NextWork() override { return Wakeup::Never(); }
 };
 
 class GachaMachine : public Component {
@@ -86,6 +88,7 @@ public:
 private:
     void Wake() override;
     void PhysicsStep() override;
+    Wakeup NextWork() override { return canMoveUp_ ? Wakeup::Now() : Wakeup::Never(); }
 
     void SetRandomLook(Node& ball) const;
     Routine MoveUp();

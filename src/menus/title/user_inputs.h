@@ -37,6 +37,7 @@ public:
 
 private:
     void Update() override;
+    Wakeup NextWork() override { return pick_ ? Wakeup::Poll() : Wakeup::Never(); }
     void Answer(const std::string& filePath, bool cancel);
 
     std::unique_ptr<PicturePick> pick_;

@@ -67,6 +67,11 @@ bool AudioSource::isPlaying() const {
     return Time::realNow() < std::max(voices_->tuneEnd, voices_->effectsEnd);
 }
 
+// A tune that came before the device waits for it; the speaker looks for the device meanwhile.
+Wakeup AudioSource::NextWork() {
+    return voices_->unheardTune && Speaker::current() ? Wakeup::Now() : Wakeup::Never();
+}
+
 void AudioSource::LateUpdate() {
     Speaker* speaker = Speaker::current();
     if (!speaker || !voices_->unheardTune) return;

@@ -51,6 +51,7 @@ private:
     struct Voices;
 
     void LateUpdate() override;
+    Wakeup NextWork() override;
 
     std::unique_ptr<Voices> voices_;
 };

@@ -22,6 +22,8 @@ public:
 
     // Once a frame.
     void Update();
+    // Until the device has answered, each frame looks whether it has.
+    bool isOpening() const { return opening_.valid(); }
     void SetPaused(bool paused);
 
     // The source may be none, for a sound that nobody will stop.

@@ -12,6 +12,11 @@ namespace {
 
 // Bullet is tuned for things about a metre long.
 constexpr float unitsPerMetre = 100;
+// A body that has stayed this close to where it was for half a second of steps has come to rest. Its speed says
+// little: one that lies on others shivers at several units a second.
+constexpr float restingDrift = 1;     // units
+constexpr float restingTurn = 0.02f;  // radians
+constexpr int restingSteps = 25;
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -127,6 +132,25 @@ struct RigidBody::Body : Object {
         return pose.origin != shown.origin || pose.x != shown.x || pose.y != shown.y;
     }
 
+    // Bodies never sleep in the simulation, since a resting ball must fall as soon as its floor turns. One that has
+    // lain still for a while asks for no frames of its own; whatever moves it next comes with frames of its own.
+    bool isResting() const {
+        if (motion != BodySpec::Motion::Dynamic) return true;
+        return stillSteps >= restingSteps;
+    }
+
+    void CountStillSteps() {
+        const btTransform& now = rigid->getWorldTransform();
+        const bool still = (now.getOrigin() - restingAt.getOrigin()).length() * unitsPerMetre < restingDrift &&
+                           now.getRotation().angleShortestPath(restingAt.getRotation()) < restingTurn;
+        if (still) {
+            ++stillSteps;
+        } else {
+            restingAt = now;
+            stillSteps = 0;
+        }
+    }
+
     void TakePose() {
         if (motion == BodySpec::Motion::Kinematic) {
             rigid->setWorldTransform(TransformOf(node));
@@ -135,6 +159,7 @@ struct RigidBody::Body : Object {
             shown = node.pose();
         }
         previous = rigid->getWorldTransform();
+        CountStillSteps();
     }
 
     // Between the last two steps, since frames and steps do not come at the same rate.
@@ -157,6 +182,8 @@ struct RigidBody::Body : Object {
     std::optional<btRigidBody> rigid;
     btTransform previous;
     Affine shown;
+    btTransform restingAt = btTransform::getIdentity();
+    int stillSteps = 0;
 };
 
 RigidBody::RigidBody(BodySpec spec) : spec_(std::move(spec)) {}
@@ -191,6 +218,10 @@ void RigidBody::OnEnable() {
 
 void RigidBody::OnDisable() {
     body_.reset();
+}
+
+Wakeup RigidBody::NextWork() {
+    return body_ && !body_->isResting() ? Wakeup::Now() : Wakeup::Never();
 }
 
 void RigidBody::Update() {

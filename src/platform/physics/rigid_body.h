@@ -62,6 +62,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    Wakeup NextWork() override;
 
     BodySpec spec_;
     std::unique_ptr<Body> body_;

@@ -8,6 +8,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/node.h"
 #include "platform/scene/routine.h"
+#include "platform/scene/wakeup.h"
 
 namespace gorvex {
 
@@ -64,6 +65,9 @@ private:
     virtual void PhysicsStep() { hasPhysicsStep_ = false; }
     virtual void Update() { hasUpdate_ = false; }
     virtual void LateUpdate() { hasLateUpdate_ = false; }
+    // When those calls next have work, asked between frames of a live component so that a still screen can sleep.
+    // Unless a component says better, it is taken to look each frame for a change that nobody announces.
+    virtual Wakeup NextWork() { return Wakeup::Poll(); }
 
     void Refresh();
     RoutineHandle Launch(std::shared_ptr<Task> task);
@@ -81,6 +85,10 @@ private:
     bool hasPhysicsStep_ = true;
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
+    // Until a call has been made once, nobody knows whether the component has any work of that kind.
+    bool calledPhysicsStep_ = false;
+    bool calledUpdate_ = false;
+    bool calledLateUpdate_ = false;
 };
 
 // A parameter that takes a node in any form: the node, a component on it, or a pointer or Ref to either.

@@ -21,7 +21,7 @@ void Routine::await_resume() {
 }
 
 void Wait::await_suspend(Routine::Handle caller) {
-    caller.promise().task->Await(std::move(isOver), false);
+    caller.promise().task->Await(std::move(isOver), false, clock, due);
 }
 
 Wait NextFrame() {
@@ -29,11 +29,13 @@ Wait NextFrame() {
 }
 
 Wait Seconds(double seconds) {
-    return {[due = Time::now() + seconds - clockSlack] { return Time::now() >= due; }};
+    const double due = Time::now() + seconds - clockSlack;
+    return {.isOver = [due] { return Time::now() >= due; }, .clock = Wait::Clock::Game, .due = due};
 }
 
 Wait RealSeconds(double seconds) {
-    return {[due = Time::realNow() + seconds - clockSlack] { return Time::realNow() >= due; }};
+    const double due = Time::realNow() + seconds - clockSlack;
+    return {.isOver = [due] { return Time::realNow() >= due; }, .clock = Wait::Clock::Real, .due = due};
 }
 
 Wait While(std::function<bool()> condition) {
@@ -54,7 +56,7 @@ void RoutineHandle::Stop() const {
 }
 
 void RoutineHandle::await_suspend(Routine::Handle caller) const {
-    caller.promise().task->Await([awaited = *this] { return !awaited.isRunning(); }, true);
+    caller.promise().task->Await([awaited = *this] { return !awaited.isRunning(); }, true, Wait::Clock::None, 0);
 }
 
 }  // namespace gorvex

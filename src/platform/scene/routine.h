@@ -66,8 +66,13 @@ private:
 
 // What a routine waits for; asked once a frame from the next frame on.
 struct [[nodiscard]] Wait {
+    // A wait for a time says so, so that a still screen can sleep until then; any other wait looks each frame.
+    enum class Clock { None, Game, Real };
+
     std::function<bool()> isOver;
     bool askNow = false;
+    Clock clock = Clock::None;
+    double due = 0;
 
     bool await_ready() const { return askNow && isOver(); }
     void await_suspend(Routine::Handle caller);

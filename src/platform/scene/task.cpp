@@ -4,6 +4,13 @@
 #include "platform/scene/world.h"
 
 namespace gorvex {
+namespace {
+
+// A wait that looks each frame is taken for a frame's work at first, such as a step of an animation, and for a
+// look at a flag once it has gone on for longer.
+constexpr int64_t lookFrames = 30;
+
+}  // namespace
 
 Task::Task(Routine routine, Kind kind) : kind_(kind) {
     if (routine.handle_) Call(std::move(routine));
@@ -71,10 +78,30 @@ void Task::RethrowCalleeError() {
     if (calleeError_) std::rethrow_exception(std::exchange(calleeError_, nullptr));
 }
 
-void Task::Await(std::function<bool()> isOver, bool isJoin) {
+void Task::Await(std::function<bool()> isOver, bool isJoin, Wait::Clock clock, double due) {
+    const int64_t frame = Time::frameCount();
+    const auto looks = [](bool join, Wait::Clock on) { return !join && on == Wait::Clock::None; };
+    const bool looksOn = looks(isJoin_, clock_) && looks(isJoin, clock) && waitFrame_ + 1 >= frame;
+    if (!looksOn) lookingSince_ = frame;
     isOver_ = std::move(isOver);
     isJoin_ = isJoin;
-    waitFrame_ = Time::frameCount();
+    clock_ = clock;
+    due_ = due;
+    waitFrame_ = frame;
+}
+
+Wakeup Task::NextWork() const {
+    if (!isRunning()) return Wakeup::Never();
+    if (executing_ || !isOver_) return Wakeup::Now();
+    // Whatever ends the awaited task takes a frame of its own; one that ended late in a frame is due in the next.
+    if (isJoin_) return isOver_() ? Wakeup::Now() : Wakeup::Never();
+    switch (clock_) {
+        case Wait::Clock::Game:
+            return World::current().isClockHeld() ? Wakeup::Never() : Wakeup::In(due_ - Time::now());
+        case Wait::Clock::Real: return Wakeup::In(due_ - Time::realNow());
+        case Wait::Clock::None: break;
+    }
+    return Time::frameCount() - lookingSince_ < lookFrames ? Wakeup::Now() : Wakeup::Poll();
 }
 
 bool Task::DropOrphans() {

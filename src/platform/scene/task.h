@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/routine.h"
+#include "platform/scene/wakeup.h"
 
 namespace gorvex {
 
@@ -28,7 +29,9 @@ public:
 
     void Call(Routine routine);
     void RethrowCalleeError();
-    void Await(std::function<bool()> isOver, bool isJoin);
+    void Await(std::function<bool()> isOver, bool isJoin, Wait::Clock clock, double due);
+    // When the wait is over, as far as that can be known without asking it.
+    Wakeup NextWork() const;
 
 private:
     bool DropOrphans();
@@ -39,6 +42,10 @@ private:
     std::exception_ptr calleeError_;
     std::function<bool()> isOver_;
     int64_t waitFrame_ = 0;
+    // The frame since which this task has looked each frame, through one wait or a run of waits for the next frame.
+    int64_t lookingSince_ = 0;
+    Wait::Clock clock_ = Wait::Clock::None;
+    double due_ = 0;
     bool isJoin_ = false;
     bool executing_ = false;
     bool stopped_ = false;

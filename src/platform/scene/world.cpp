@@ -45,22 +45,42 @@ bool World::exists() {
     return running != nullptr;
 }
 
-void World::Step(double seconds) {
-    AdvanceClocks(seconds);
+void World::Step(double seconds, double rested) {
+    AdvanceClocks(seconds, std::clamp(rested, 0.0, seconds));
     if (pendingScreen_) SwitchScreen();
     StartComponents();
     input_.Deliver();
     StartComponents();
     StepPhysics();
-    CallEach(&Component::hasUpdate_, &Component::Update);
+    CallEach(&Component::hasUpdate_, &Component::calledUpdate_, &Component::Update);
     StepRoutines();
     StartComponents();
-    CallEach(&Component::hasLateUpdate_, &Component::LateUpdate);
+    CallEach(&Component::hasLateUpdate_, &Component::calledLateUpdate_, &Component::LateUpdate);
     DestroyDoomed();
     std::erase_if(updated_, [](const Ref<Component>& component) {
         const Component* c = component.get();
         return !c || !(c->hasPhysicsStep_ || c->hasUpdate_ || c->hasLateUpdate_);
     });
+}
+
+Wakeup World::NextWork() {
+    if (pendingScreen_ || !unstarted_.empty() || !doomedNodes_.empty() || !doomedComponents_.empty()) {
+        return Wakeup::Now();
+    }
+    Wakeup next;
+    for (const auto& task : tasks_) next |= task->NextWork();
+    for (const auto& each : updated_) {
+        Component* component = each.get();
+        if (!component || !component->live_ || !component->started_) continue;
+        if ((component->hasPhysicsStep_ && !component->calledPhysicsStep_ && !isClockHeld()) ||
+            (component->hasUpdate_ && !component->calledUpdate_) ||
+            (component->hasLateUpdate_ && !component->calledLateUpdate_)) {
+            next |= Wakeup::Now();
+        } else if (component->hasPhysicsStep_ || component->hasUpdate_ || component->hasLateUpdate_) {
+            next |= component->NextWork();
+        }
+    }
+    return next;
 }
 
 void World::SetPaused(bool paused) {
@@ -125,14 +145,15 @@ void World::Build(Node& node, const Layout& layout) {
     for (const auto& component : built) component->Refresh();
 }
 
-void World::AdvanceClocks(double seconds) {
-    const double gameSeconds = *clockHolds_ > 0 ? 0 : std::min(seconds, longestFrame);
+void World::AdvanceClocks(double seconds, double rested) {
+    const double busy = std::min(seconds - rested, longestFrame);
+    const double gameSeconds = *clockHolds_ > 0 ? 0 : busy + rested;
     ++frameCount_;
     realNow_ += seconds;
-    realDeltaTime_ = static_cast<float>(std::min(seconds, longestFrame));
+    realDeltaTime_ = static_cast<float>(busy + rested);
     now_ += gameSeconds;
     deltaTime_ = static_cast<float>(gameSeconds);
-    physicsDebt_ += gameSeconds;
+    if (*clockHolds_ == 0) physicsDebt_ += busy;
 }
 
 void World::SwitchScreen() {
@@ -158,17 +179,18 @@ void World::StartComponents() {
 void World::StepPhysics() {
     const float frameTime = std::exchange(deltaTime_, Time::physicsStep);
     for (; physicsDebt_ >= Time::physicsStep; physicsDebt_ -= Time::physicsStep) {
-        CallEach(&Component::hasPhysicsStep_, &Component::PhysicsStep);
+        CallEach(&Component::hasPhysicsStep_, &Component::calledPhysicsStep_, &Component::PhysicsStep);
         onPhysicsStep();
     }
     deltaTime_ = frameTime;
 }
 
-void World::CallEach(bool Component::* wanted, void (Component::*call)()) {
+void World::CallEach(bool Component::* wanted, bool Component::* called, void (Component::*call)()) {
     // By index: the list grows when a call adds components.
     for (size_t i = 0; i < updated_.size(); ++i) {
         Component* component = updated_[i].get();
         if (component && component->live_ && component->started_ && component->*wanted) {
+            component->*called = true;
             LogFailure([&] { (component->*call)(); });
         }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/input.h"
+#include "platform/scene/wakeup.h"
 #include "platform/scene/widget.h"
 
 namespace gorvex {
@@ -52,9 +53,14 @@ public:
     static World& current();
     static bool exists();
 
-    // A frame: a pending screen, input, physics, updates, routines, late updates, destruction.
-    void Step(double seconds);
+    // A frame: a pending screen, input, physics, updates, routines, late updates, destruction. Of those seconds, the
+    // host may have rested some on purpose because nothing was due: they count in full on the game clock, where a
+    // stall counts only up to a third of a second, and give the physics nothing to catch up on.
+    void Step(double seconds, double rested = 0);
     void Draw(DrawList& list);
+    // When the scene next has work, asked between frames: a pending screen, routines, delayed calls, and what the live
+    // components' per-frame calls say of themselves.
+    Wakeup NextWork();
 
     void SetPaused(bool paused);
     bool isPaused() const { return paused_; }
@@ -62,6 +68,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool isQuitRequested() const { return quitRequested_; }
     bool isQuitting() const { return quitting_; }
+    bool isClockHeld() const { return *clockHolds_ > 0; }
 
     // A screen's layout fills one fresh top-level node that is named after the screen.
     void AddScreen(std::string name, Layout layout);
@@ -119,11 +126,11 @@ private:
 
     void Admit(Component& component);
     void Build(Node& node, const Layout& layout);
-    void AdvanceClocks(double seconds);
+    void AdvanceClocks(double seconds, double rested);
     void SwitchScreen();
     void StartComponents();
     void StepPhysics();
-    void CallEach(bool Component::* wanted, void (Component::*call)());
+    void CallEach(bool Component::* wanted, bool Component::* called, void (Component::*call)());
     void StepRoutines();
     void DestroyTopLevel(bool keptAcrossScreens);
     void DestroyDoomed();

@@ -19,6 +19,8 @@ public:
 
 private:
     void Update() override;
+    // Still once it has slid in; the back key is input.
+    Wakeup NextWork() override { return closing_ || shown_ < 1 ? Wakeup::Now() : Wakeup::Never(); }
     void Place();
 
     Ref<Fill> shade_;

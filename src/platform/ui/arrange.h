@@ -56,6 +56,7 @@ public:
 
 private:
     void Update() override;
+    Wakeup NextWork() override { return Wakeup::Now(); }
 };
 
 // Moves the colour of its node's widget to another, linearly.
@@ -65,6 +66,7 @@ public:
 
 private:
     void Update() override;
+    Wakeup NextWork() override { return Wakeup::Now(); }
 
     Color from_;
     Color to_;

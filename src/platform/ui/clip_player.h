@@ -74,6 +74,7 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    Wakeup NextWork() override { return playing_ ? Wakeup::Now() : Wakeup::Never(); }
     const Clip& Find(std::string_view name) const;
     void Show(float time);
 

@@ -142,6 +142,11 @@ void ScrollView::OnDisable() {
     speed_ = 0;
 }
 
+// A finger held still goes on slowing the view down, for when it lets go.
+Wakeup ScrollView::NextWork() {
+    return dragging_ || std::abs(speed_) > slowestScroll ? Wakeup::Now() : Wakeup::Never();
+}
+
 void ScrollView::Update() {
     const float seconds = Time::deltaTime();
     if (seconds <= 0) return;

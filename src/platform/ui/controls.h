@@ -78,6 +78,7 @@ private:
     void Wake() override;
     void OnDisable() override;
     void Update() override;
+    Wakeup NextWork() override;
     void Drag(const DragEvent& drag);
     void MoveTo(float fromTop);
     Rect view() const;
@@ -116,6 +117,7 @@ private:
     void Wake() override;
     void OnDisable() override;
     void Update() override;
+    Wakeup NextWork() override;
     void Edit(const std::u32string& edited, size_t newCursor);
     void Show();
 

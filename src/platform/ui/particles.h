@@ -80,6 +80,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    Wakeup NextWork() override { return IsAlive() ? Wakeup::Now() : Wakeup::Never(); }
 
     AtlasPtr atlas_;
     std::vector<Particle> particles_;

@@ -94,6 +94,11 @@ void TextField::OnDisable() {
     Show();
 }
 
+Wakeup TextField::NextWork() {
+    if (!hasFocus()) return caret && caret->activeSelf() ? Wakeup::Now() : Wakeup::Never();
+    return Wakeup::In(blinkPeriod / 2 - std::fmod(Time::realNow() - blinkStart_, blinkPeriod / 2));
+}
+
 void TextField::Update() {
     if (caret) caret->SetActive(hasFocus() && std::fmod(Time::realNow() - blinkStart_, blinkPeriod) < blinkPeriod / 2);
 }

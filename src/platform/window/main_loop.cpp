@@ -9,18 +9,17 @@
 #include <thread>
 
 #include "platform/audio/speaker.h"
+#include "platform/core/log.h"
+#include "platform/net/transfer.h"
+#include "platform/window/frame_pace.h"
 #include "platform/window/window_input.h"
 
 namespace gorvex {
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using RealTime = std::chrono::duration<double>;
 
-// A screen that has stood still for a while is stepped less often; any input wakes it at once.
-constexpr auto stillAfter = 2s;
-constexpr int stillFrameMilliseconds = 40;
 constexpr int pausedLookMilliseconds = 100;
 
 std::atomic<bool> endSignalled = false;
@@ -31,7 +30,13 @@ void CatchEndSignals() {
 
 class MainLoop {
 public:
-    MainLoop(Window& window, World& world) : window_(window), world_(world), input_(window, world) {}
+    MainLoop(Window& window, World& world, std::function<void()> afterFirstFrame)
+        : window_(window), world_(world), input_(window, world), afterFirstFrame_(std::move(afterFirstFrame)) {
+        FramePace::InstallWaker();
+    }
+    ~MainLoop() { FramePace::RemoveWaker(); }
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
 
     void Run() {
         while (!endSignalled && !world_.isQuitRequested()) {
@@ -41,8 +46,7 @@ public:
                 lastFrame_ = Clock::now();
             } else {
                 Step();
-                Draw();
-                WaitForNextFrame();
+                WaitForNextFrame(Draw());
             }
         }
         SetPaused(true);
@@ -50,7 +54,8 @@ public:
 
 private:
     void Handle(const SDL_Event& event) {
-        lastChange_ = Clock::now();
+        if (FramePace::IsWake(event)) return;
+        lastInput_ = Clock::now();
         if (event.type == SDL_QUIT) world_.RequestQuit();
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event);
         input_.Handle(event);
@@ -69,54 +74,66 @@ private:
 
     void Step() {
         const auto now = Clock::now();
-        world_.Step(RealTime(now - std::exchange(lastFrame_, now)).count());
+        world_.Step(RealTime(now - std::exchange(lastFrame_, now)).count(), std::exchange(rested_, 0));
         speaker_.Update();
         input_.FollowTextFocus();
         world_.keepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
 
-    void Draw() {
-        if (window_.renderer().ContinuePreloads()) lastChange_ = Clock::now();
+    // Whether the frame showed anything new.
+    bool Draw() {
+        const bool isPreloading = window_.renderer().ContinuePreloads();
         next_.pixelsPerUnit = window_.scale() / world_.unitsPerPixel();
         world_.Draw(next_);
-        if (!std::exchange(isStale_, false) && next_ == shown_) return;
+        if (!std::exchange(isStale_, false) && next_ == shown_) return isPreloading;
 
         std::swap(next_, shown_);
         // Frees the last screen's textures before the new ones come.
         next_.Clear();
         window_.Present(shown_, world_.viewSize());
-        lastChange_ = Clock::now();
+        if (const auto later = std::exchange(afterFirstFrame_, {})) LogFailure(later);
+        return true;
     }
 
-    // Where presenting has waited for the monitor, the frame is already due.
-    void WaitForNextFrame() {
+    // A moving screen keeps the frame rate; where presenting has waited for the monitor, the frame is already due.
+    // A still one sleeps until its next work is due, and input or another thread's work wakes it at once.
+    void WaitForNextFrame(bool drewChange) {
         const auto now = Clock::now();
-        if (now - lastChange_ > stillAfter) {
-            SDL_WaitEventTimeout(nullptr, stillFrameMilliseconds);
+        const double period = 1.0 / std::max(world_.targetFrameRate, 1);
+        const double wait = FramePace::Wait({.work = drewChange ? Wakeup::Now() : world_.NextWork(),
+                                             .drewChange = drewChange,
+                                             .isTransferring = Transfer::countUnderWay() > 0,
+                                             .isSoundOpening = speaker_.isOpening(),
+                                             .sinceInput = RealTime(now - lastInput_).count(),
+                                             .framePeriod = period});
+        if (wait <= period) {
+            due_ = std::max(due_ + std::chrono::duration_cast<Clock::duration>(RealTime(period)), now);
+            std::this_thread::sleep_until(due_);
             return;
         }
-        const RealTime period(1.0 / std::max(world_.targetFrameRate, 1));
-        due_ = std::max(due_ + std::chrono::duration_cast<Clock::duration>(period), now);
-        std::this_thread::sleep_until(due_);
+        rested_ = FramePace::Sleep(wait);
+        due_ = Clock::now();
     }
 
     Window& window_;
     World& world_;
     WindowInput input_;
+    std::function<void()> afterFirstFrame_;
     Speaker speaker_;
     DrawList shown_;
     DrawList next_;
     bool isStale_ = true;
     Clock::time_point lastFrame_ = Clock::now();
-    Clock::time_point lastChange_ = lastFrame_;
+    Clock::time_point lastInput_ = lastFrame_;
     Clock::time_point due_ = lastFrame_;
+    double rested_ = 0;
 };
 
 }  // namespace
 
-void RunMainLoop(Window& window, World& world) {
+void RunMainLoop(Window& window, World& world, std::function<void()> afterFirstFrame) {
     CatchEndSignals();
-    MainLoop(window, world).Run();
+    MainLoop(window, world, std::move(afterFirstFrame)).Run();
 }
 
 }  // namespace gorvex

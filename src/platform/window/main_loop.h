@@ -1,13 +1,16 @@
 // Runs a world in a window, in real time and with sound.
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/world.h"
 #include "platform/window/window.h"
 
 namespace gorvex {
 
 // Returns, with the world paused, when the window is closed, a signal asks the program to end, or the app quits.
-// While the window is minimised the world is paused and takes no steps.
-void RunMainLoop(Window& window, World& world);
+// While the window is minimised the world is paused and takes no steps. What the first frame does not need runs
+// right after it has been shown.
+void RunMainLoop(Window& window, World& world, std::function<void()> afterFirstFrame = {});
 
 }  // namespace gorvex

@@ -19,6 +19,10 @@ public:
 
 private:
     void Update() override;
+    Wakeup NextWork() override {
+        const bool isBusy = !forMainThread_.empty() || !forOtherThread_.empty() || otherThread_.valid();
+        return isBusy ? Wakeup::Now() : Wakeup::Never();
+    }
     void OnDestroy() override { AwaitOtherThread(); }
     void AwaitOtherThread();
 

@@ -34,6 +34,7 @@ public:
 private:
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
+    Wakeup NextWork() override { return Wakeup::Never(); }
     void Fit();
 
     BannerPlace place_ = BannerPlace::Top;
@@ -67,6 +68,8 @@ private:
     void BuildTopBar();
     void Start() override;
     void Update() override;
+    // Looks only at the back key; the video moves by its own routine.
+    Wakeup NextWork() override { return Wakeup::Never(); }
     Routine PlayVideo();
     void ShowVideoAt(float seconds);
 
