@@ -1,6 +1,7 @@
 #include "storage/save_manager.h"
 
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -50,14 +51,19 @@ void Save(std::string_view label, const WriteCallback& onWrite, std::string_view
 
 void Load(std::string_view label, const VersionedReadCallback& onRead) {
     if (!Exists(label)) return;
-    LogFailure([&] {
+    try {
         const Bytes file = Files::Read(GetPath(label));
         BinaryReader reader(file);
         const int64_t crc = reader.ReadInt64();
         if (crc != CRC32::Compute(ByteSpan(file).last(reader.remaining()))) throw std::runtime_error("crc error");
         const std::string version = reader.ReadString();
         onRead(reader, version);
-    });
+    } catch (const std::system_error& error) {
+        // The files' own failures name the file.
+        Log::Exception(error);
+    } catch (const std::exception& error) {
+        Log::Exception(std::runtime_error(fmt::format("{} in {}", error.what(), label)));
+    }
 }
 
 void Load(std::string_view label, const ReadCallback& onRead) {

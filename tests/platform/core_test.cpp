@@ -1,6 +1,7 @@
 #include <fstream>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/base64.h"
@@ -8,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text.h"
+#include "support/device/broken_file.h"
 #include "support/device/test_device.h"
 
 namespace gorvex::test {
@@ -31,7 +33,8 @@ TEST(Files, AreReplacedWholeAndPrivately) {
 
     EXPECT_ANY_THROW(Files::Read(path, 4));
     EXPECT_ANY_THROW(Files::Read("/dev/zero"));
-    EXPECT_ANY_THROW(Files::WriteText(path.parent_path(), "a folder stands here"));
+    Files::WriteText(path.parent_path(), "a folder stands here");
+    EXPECT_TRUE(fs::is_directory(path.parent_path())) << "what cannot be read is not replaced";
     EXPECT_THAT(Files::List(folder.path()), testing::IsEmpty());
 }
 
@@ -116,6 +119,125 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
     device.Restart();
     EXPECT_THAT(Files::List(data), testing::ElementsAre(data / "record.json"));
     EXPECT_THAT(Files::List(data / "preferences"), testing::IsEmpty());
+}
+
+TEST(Files, APendingListThatLeadsOutOfTheHomeIsRefusedWhole) {
+    const std::pair<char, const char*> strays[] = {
+        {'W', "data/../../outside/new"},
+        {'D', "data/../../outside/mine"},
+        {'W', "../outside/new"},
+        {'W', "/outside/new"},
+        {'W', "link/new"},
+        {'D', "link/mine"},
+        {'D', "data/./../../outside/mine"},
+    };
+    for (const auto& [kind, stray] : strays) {
+        const std::string why = fmt::format("{} {}", kind, stray);
+        TestDevice device;
+        const fs::path home = device.options.home;
+        const fs::path outside = home.parent_path() / "outside";
+        fs::create_directories(outside);
+        std::ofstream(outside / "mine") << "mine";
+        fs::create_directory_symlink(outside, home / "link");
+        PutPendingWrites(home, {{'W', "data/sound"}, {kind, stray}});
+
+        device.Restart();
+        EXPECT_EQ(OnDisk(outside / "mine"), "mine") << why;
+        EXPECT_FALSE(fs::exists(outside / "new")) << why;
+        EXPECT_FALSE(fs::exists(home / "data" / "sound")) << why << ": nothing of the list lands";
+        EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
+        const std::vector<std::string> errors = device.TakeErrors();
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("pending writes"))) << why;
+    }
+}
+
+TEST(Files, AFileOutOfReachIsLeftAsItIsForTheRun) {
+    for (const Breakage breakage : {Breakage::Folder, Breakage::Pipe, Breakage::Unreadable}) {
+        const std::string why(NameOf(breakage));
+        TestDevice device;
+        const fs::path file = Device::current().dataPath() / "record";
+        Files::WriteText(file, "the player's");
+        Break(file, breakage);
+        const std::string before = Fingerprint(file);
+        {
+            const ReadRightsDropped asAnyUser;
+            EXPECT_TRUE(Files::Exists(file)) << why;
+            try {
+                Files::Read(file);
+                ADD_FAILURE() << why << " was read";
+            } catch (const std::exception& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("cannot read data/record")) << why;
+                EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr(device.options.home.string()))) << why;
+            }
+            Files::WriteText(file, "defaults");
+            Files::Delete(file);
+            Files::Together([&] { Files::WriteText(file, "defaults"); });
+        }
+        EXPECT_EQ(Fingerprint(file), before) << why;
+
+        // A later run that can read it writes it again.
+        fs::remove_all(file);
+        Files::WriteText(file, "still kept");
+        EXPECT_FALSE(fs::exists(file)) << why << ": kept for the rest of the run";
+        device.Restart();
+        Files::WriteText(file, "written");
+        EXPECT_EQ(OnDisk(file), "written") << why;
+    }
+}
+
+TEST(Files, AFolderOutOfReachIsNamedFromTheHome) {
+    TestDevice device;
+    const fs::path data = Device::current().dataPath();
+    Files::WriteText(data / "record", "the player's");
+    fs::permissions(data, fs::perms::none);
+    {
+        const ReadRightsDropped asAnyUser;
+        std::vector<std::string> messages;
+        for (const std::function<void()>& use : std::initializer_list<std::function<void()>>{
+                 [&] { Files::List(data); }, [&] { Files::Read(data / "record"); }}) {
+            try {
+                use();
+                ADD_FAILURE() << "went through";
+            } catch (const std::exception& error) {
+                messages.emplace_back(error.what());
+            }
+        }
+        // A write that finds its place out of reach leaves it and says so.
+        Files::WriteText(data / "preferences" / "preferences.json", "{}");
+        Files::Delete(data / "other");
+        for (const std::string& logged : device.TakeErrors()) messages.push_back(logged);
+        EXPECT_THAT(messages,
+                    testing::ElementsAre(testing::StartsWith("cannot read data:"),
+                                         testing::StartsWith("cannot read data/record,"),
+                                         testing::StartsWith("cannot read data/preferences/preferences.json,"),
+                                         testing::StartsWith("cannot read data/other,")));
+        for (const std::string& message : messages) {
+            EXPECT_THAT(message, testing::Not(testing::HasSubstr(device.options.home.string())));
+        }
+    }
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(OnDisk(data / "record"), "the player's");
+}
+
+TEST(Files, AnUnreadablePendingListStaysAndHoldsEveryWriteBack) {
+    TestDevice device;
+    const fs::path home = device.options.home;
+    PutPendingWrites(home, {{'W', "data/record"}});
+    fs::permissions(home / "pending-writes", fs::perms::none);
+    const std::string before = Fingerprint(home / "pending-writes");
+    {
+        const ReadRightsDropped asAnyUser;
+        device.Restart();
+        EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot read pending-writes")));
+        Files::WriteText(home / "data" / "other", "later");
+        Files::Together([&] { Files::WriteText(home / "data" / "record", "later"); });
+    }
+    EXPECT_EQ(Fingerprint(home / "pending-writes"), before);
+    EXPECT_FALSE(fs::exists(home / "data" / "other"));
+    EXPECT_FALSE(fs::exists(home / "data" / "record"));
+
+    device.Restart();
+    EXPECT_EQ(OnDisk(home / "data" / "record"), "written");
 }
 
 TEST(Preferences, OutliveTheRunAndSurviveADamagedFile) {

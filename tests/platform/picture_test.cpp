@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/graphics/rasteriser.h"
 #include "platform/graphics/resources.h"
+#include "platform/graphics/texture_backing.h"
 #include "support/device/test_device.h"
 
 namespace gorvex {
@@ -40,6 +41,59 @@ TEST(Image, SurvivesEncodingAndCropping) {
     EXPECT_EQ(At(image.Cropped(2, 1, 7, 4), 6, 3), At(image, 8, 4));
     EXPECT_THROW(image.Cropped(3, 1, 7, 4), std::out_of_range);
     EXPECT_EQ(At(Painted(8, 8, [](int, int) { return red; }).Resized(3, 5), 2, 4), red);
+}
+
+TEST(Image, ReducesToTheMeanOfEachAreaInLinearLight) {
+    const Image stripes = Painted(8, 2, [](int x, int) { return x % 2 ? white : black; });
+    const Image grey = stripes.Reduced(0.5f);
+    ASSERT_EQ(grey.width, 4);
+    ASSERT_EQ(grey.height, 1);
+    // Half of the light, which is brighter than half of the sRGB value.
+    for (int x = 0; x < 4; ++x) EXPECT_NEAR(At(grey, x, 0)[0], 188, 2);
+
+    // A clear neighbour lends no colour, whatever its hidden value.
+    const Image edge = Painted(2, 2, [](int x, int) { return x ? Pixel{0, 0, 255, 0} : red; }).Reduced(0.5f);
+    EXPECT_EQ(At(edge, 0, 0)[0], 255);
+    EXPECT_EQ(At(edge, 0, 0)[2], 0);
+    EXPECT_NEAR(At(edge, 0, 0)[3], 128, 1);
+
+    const Image odd = Gradient(9, 5).Reduced(0.5f);
+    EXPECT_EQ((std::pair{odd.width, odd.height}), (std::pair{5, 3}));
+    EXPECT_THROW(stripes.Reduced(1), std::invalid_argument);
+}
+
+TEST(Texture, DecodesAtTheDensityThatTheWindowShows) {
+    const test::TempFolder folder;
+    const auto path = folder.path() / "sheet.png";
+    Files::Write(path, Gradient(40, 20).EncodePng());
+    struct Case {
+        float drawnDensity;
+        TexelsWanted wanted;
+        int width;
+        size_t copies;
+    };
+    const Case cases[] = {
+        {2, {}, 40, 4},                                            // no window: every texel and every half
+        {2, {.pixelsPerUnit = 1, .withHalves = false}, 20, 1},     // a window of half the density
+        {2, {.pixelsPerUnit = 1.9f, .withHalves = false}, 40, 1},  // too little to gain
+        {0, {.pixelsPerUnit = 1}, 40, 4},                          // a picture that is never reduced
+    };
+    for (const Case& c : cases) {
+        const TexturePtr texture = Texture::FromFile(path, 2, c.drawnDensity);
+        const Texels& texels = texture->backing().Decoded(c.wanted);
+        EXPECT_EQ(texels.front().width, c.width) << c.wanted.pixelsPerUnit;
+        EXPECT_EQ(texels.size(), c.copies) << c.wanted.pixelsPerUnit;
+        // Its units stay those of the picture as it ships.
+        EXPECT_EQ(texture->size(), (Vec2{20, 10}));
+    }
+
+    // Read again, for a denser window.
+    const TexturePtr texture = Texture::FromFile(path, 2, 2);
+    EXPECT_EQ(texture->backing().Decoded({.pixelsPerUnit = 1}).front().width, 20);
+    EXPECT_EQ(texture->backing().reducedFor, 1);
+    texture->backing().Restart();
+    EXPECT_EQ(texture->backing().Decoded({.pixelsPerUnit = 2}).front().width, 40);
+    EXPECT_EQ(texture->backing().reducedFor, 0);
 }
 
 TEST(Image, RefusesWhatIsNotAWholePictureWithinTheLimits) {
@@ -102,6 +156,34 @@ TEST(Resources, SharesAnAtlasUntilNobodyHoldsIt) {
     Resources::ReleaseUnused();
     EXPECT_TRUE(watched.expired());
     EXPECT_THROW(Resources::LoadAtlas("../atlases/Popup/a"), std::invalid_argument);
+}
+
+// Most of a sheet by area sets the density to which the window may reduce it, and finer parts do not raise it.
+TEST(Resources, TellsHowDenseAPictureIsDrawn) {
+    const test::TempFolder assets;
+    const test::TestDevice device({.assets = assets.path()});
+    const Bytes sheet = Gradient(4, 4).EncodePng();
+    const auto atlas = [&](const std::string& name, const std::string& sprites) {
+        Files::Write(assets.path() / "atlases" / (name + ".png"), sheet);
+        Files::WriteText(assets.path() / "atlases" / (name + ".json"),
+                         R"({"image": ")" + std::filesystem::path(name).filename().string() +
+                             R"(.png", "pixels": [400, 400], "sprites": [)" + sprites + "]}");
+    };
+    atlas("cards", R"({"name": "big", "rect": [0, 0, 200, 200], "size": [100, 100]},
+                      {"name": "glow", "rect": [200, 0, 50, 50], "size": [50, 50]})");
+    atlas("fine", R"({"name": "a", "rect": [0, 0, 300, 300], "size": [100, 100]})");
+    atlas("thumbs", R"({"name": "a", "rect": [0, 0, 100, 100], "size": [200, 200]},
+                       {"name": "b", "rect": [100, 0, 20, 20], "size": [10, 10]})");
+    atlas("Popup/band", R"({"name": "a", "rect": [0, 0, 200, 200], "size": [100, 100]})");
+    Files::Write(assets.path() / "textures/felt.png", sheet);
+    Files::Write(assets.path() / "textures/portraits/cat.png", sheet);
+
+    const std::pair<const char*, float> densities[] = {{"cards", 2}, {"fine", 2}, {"thumbs", 0.5f}, {"Popup/band", 0}};
+    for (const auto& [name, density] : densities) {
+        EXPECT_EQ(Resources::LoadAtlas(name)->texture->backing().density, density) << name;
+    }
+    EXPECT_TRUE(Resources::LoadTexture("felt")->backing().fitsDrawing);
+    EXPECT_FALSE(Resources::LoadTexture("portraits/cat")->backing().fitsDrawing);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "kill/player.h"
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -326,6 +328,16 @@ private:
     Place place_ = Place::Title;
 };
 
+// A killed player cannot remove its temporary folders, so they go beside the journal, and each player removes what
+// the one before it left there.
+void KeepTemporaryFolders(const std::filesystem::path& journal) {
+    namespace fs = std::filesystem;
+    const fs::path folder = journal.parent_path() / "tmp";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    setenv("TMPDIR", folder.c_str(), 1);
+}
+
 }  // namespace
 
 std::string_view NameOf(Action action) {
@@ -350,6 +362,7 @@ bool Allows(std::optional<Action> action, const Snapshot& before, const Snapshot
 
 int Play(const PlayOptions& options) {
     try {
+        KeepTemporaryFolders(std::filesystem::absolute(options.journal));
         Player(options).Run();
         return 0;
     } catch (const std::exception& error) {

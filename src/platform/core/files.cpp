@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -32,11 +33,52 @@ constexpr std::string_view pendingHeader = "gorvex pending writes 1\n";
 
 std::atomic<int64_t> failedChanges = 0;
 
-// Messages may travel in an error report, so they leave out the player's folders.
+// The files that were there but could not be read, for another reason than their content. They may still hold what
+// the player has, so the run goes on without them and leaves them as they are: writes and deletes pass them by.
+std::mutex keptLock;
+std::set<fs::path> kept;
+
+// A kept folder keeps everything in it.
+bool IsKept(const fs::path& path) {
+    const std::scoped_lock lock(keptLock);
+    for (fs::path place = path.lexically_normal(); !place.empty(); place = place.parent_path()) {
+        if (kept.contains(place)) return true;
+        if (place == place.root_path()) break;
+    }
+    return false;
+}
+
+// The path from the folder, or none when it lies elsewhere. Both are taken as they are written, links and all.
+std::optional<fs::path> Within(const fs::path& path, const fs::path& folder) {
+    fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return relative;
+}
+
+// Messages may travel in an error report, so they leave out the player's folders: a file of the home is named from
+// there, any other by its name alone.
+std::string NameOf(const fs::path& path) {
+    if (Device::exists()) {
+        if (const std::optional<fs::path> relative = Within(path, Device::current().options().home)) {
+            return relative->string();
+        }
+    }
+    return path.filename().string();
+}
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
     if (action != "read") ++failedChanges;
+    throw std::system_error(code, std::generic_category(), fmt::format("cannot {} {}", action, NameOf(path)));
+}
+
+// For a file that is there and cannot be read, whatever it holds.
+[[noreturn]] void FailToRead(const fs::path& path, int code) {
+    {
+        const std::scoped_lock lock(keptLock);
+        kept.insert(path.lexically_normal());
+    }
     throw std::system_error(code, std::generic_category(),
-                            fmt::format("cannot {} {}", action, path.filename().string()));
+                            fmt::format("cannot read {}, which is left as it is", NameOf(path)));
 }
 
 class Descriptor {
@@ -65,7 +107,8 @@ bool WriteAll(const Descriptor& file, ByteSpan content) {
 }
 
 void MakeFolders(const fs::path& folder) {
-    if (folder.empty() || fs::is_directory(folder)) return;
+    std::error_code ignored;
+    if (folder.empty() || fs::is_directory(folder, ignored)) return;
     MakeFolders(folder.parent_path());
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("make", folder);
 }
@@ -79,9 +122,10 @@ void SyncFolder(const fs::path& folder) {
 Bytes ReadNow(const fs::path& path, size_t maxSize) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.isOpen() && (errno == ENOENT || errno == ENOTDIR)) Fail("read", path);
     struct stat status{};
-    if (!file.isOpen() || fstat(file.number(), &status) != 0) Fail("read", path);
-    if (!S_ISREG(status.st_mode)) Fail("read", path, EINVAL);
+    if (!file.isOpen() || fstat(file.number(), &status) != 0) FailToRead(path, errno);
+    if (!S_ISREG(status.st_mode)) FailToRead(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
     if (static_cast<size_t>(status.st_size) > maxSize) Fail("read", path, EFBIG);
 
     Bytes content(static_cast<size_t>(status.st_size));
@@ -89,7 +133,7 @@ Bytes ReadNow(const fs::path& path, size_t maxSize) {
     while (filled < content.size()) {
         const ssize_t count = read(file.number(), content.data() + filled, content.size() - filled);
         if (count == 0) break;
-        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count < 0 && errno != EINTR) FailToRead(path, errno);
         if (count > 0) filled += static_cast<size_t>(count);
     }
     content.resize(filled);
@@ -116,6 +160,31 @@ void DeleteNow(const fs::path& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
+// Whether something stands there that cannot be read. It is then kept like a file whose reading failed, and the log
+// says so, once: a file that nobody read before replacing or deleting it is no less the player's.
+bool IsOutOfReach(const fs::path& path) {
+    if (IsKept(path)) return true;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status{};
+    int code = 0;
+    if (!file.isOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        code = errno;
+    } else if (fstat(file.number(), &status) != 0) {
+        code = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        code = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    } else {
+        return false;
+    }
+    try {
+        FailToRead(path, code);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    return true;
+}
+
 // By path relative to the home folder: the new content, or none for a delete.
 using Changes = std::map<fs::path, std::optional<Bytes>>;
 
@@ -133,9 +202,7 @@ std::optional<fs::path> unlandedHome;
 
 std::optional<fs::path> HeldPath(const fs::path& path) {
     if (!held) return std::nullopt;
-    const fs::path relative = path.lexically_normal().lexically_relative(held->home);
-    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
-    return relative;
+    return Within(path, held->home);
 }
 
 const std::optional<Bytes>* FindHeld(const fs::path& path) {
@@ -183,12 +250,26 @@ Changes Decode(ByteSpan in) {
         const uint8_t kind = take(1)[0];
         const fs::path path(std::string(AsText(takeBlock())));
         const ByteSpan content = takeBlock();
-        if ((kind != 'W' && kind != 'D') || path.empty() || path.is_absolute() || *path.begin() == "..") {
+        if ((kind != 'W' && kind != 'D') || path.empty() || path.is_absolute() ||
+            std::ranges::any_of(path, [](const fs::path& part) { return part == ".." || part == "."; })) {
             throw std::runtime_error("the pending writes are damaged");
         }
         changes[path] = kind == 'W' ? std::optional(Bytes(content.begin(), content.end())) : std::nullopt;
     }
     return changes;
+}
+
+// A folder on the way that is a link may lead out of the home, and the list may come from another machine.
+void RefuseLinks(const fs::path& home, const Changes& changes) {
+    for (const auto& [path, content] : changes) {
+        fs::path folder = home;
+        for (const fs::path& part : path.parent_path()) {
+            folder /= part;
+            struct stat status{};
+            if (lstat(folder.c_str(), &status) != 0) break;
+            if (S_ISLNK(status.st_mode)) throw std::runtime_error("the pending writes lead through a link");
+        }
+    }
 }
 
 // The pending file goes last, so that a crash on the way only means landing the same content again.
@@ -205,6 +286,19 @@ void LandPending(const fs::path& home) {
     Changes changes;
     try {
         changes = Decode(ReadNow(pending, defaultMaxSize));
+        RefuseLinks(home, changes);
+    } catch (const std::system_error& error) {
+        // Not read, so perhaps sound: it stays for a start that can read it, and nothing else may land before. A
+        // process that starts again on the same home has said so already.
+        static std::set<fs::path> reported;
+        bool isNew = false;
+        {
+            const std::scoped_lock lock(keptLock);
+            isNew = reported.insert(home).second;
+            kept.insert(home);
+        }
+        if (isNew) Log::Error(fmt::format("{}; nothing is saved until it can be read", error.what()));
+        return;
     } catch (const std::exception& error) {
         // Written by rename, it is whole or absent; a damaged one came from elsewhere and would fail at every start.
         Log::Exception(error);
@@ -223,8 +317,8 @@ void LandLeftOver() {
 
 void RemoveDrafts(const fs::path& home) {
     std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(home, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
+    for (auto entry = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::end(entry); entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         const size_t mark = name.rfind(draftMark);
         if (entry->is_regular_file(error) && mark != std::string::npos && name.size() == mark + draftMark.size() + 6) {
@@ -249,6 +343,7 @@ std::string ReadText(const fs::path& path, size_t maxSize) {
 }
 
 void Write(const fs::path& path, ByteSpan content) {
+    if (IsOutOfReach(path)) return;
     if (const std::optional<fs::path> relative = HeldPath(path)) {
         held->changes[*relative] = Bytes(content.begin(), content.end());
         return;
@@ -263,11 +358,15 @@ void WriteText(const fs::path& path, std::string_view content) {
 
 bool Exists(const fs::path& path) {
     if (const std::optional<Bytes>* change = FindHeld(path)) return change->has_value();
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    // What was found out of reach has been logged, and its owner goes on without it.
+    if (IsKept(path)) return false;
+    // Whatever stands there, so that reading it tells what is wrong with it.
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 void Delete(const fs::path& path) {
+    if (IsOutOfReach(path)) return;
     if (const std::optional<fs::path> relative = HeldPath(path)) {
         held->changes[*relative] = std::nullopt;
         return;
@@ -278,10 +377,14 @@ void Delete(const fs::path& path) {
 
 std::vector<fs::path> List(const fs::path& folder) {
     std::vector<fs::path> files;
-    if (fs::is_directory(folder)) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (entry.is_regular_file()) files.push_back(entry.path());
-        }
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) files.push_back(entry->path());
+    }
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        Fail("read", folder, error.value());
     }
     if (held) {
         for (const auto& [path, content] : held->changes) {
@@ -328,6 +431,10 @@ int64_t FailedChanges() {
 }
 
 void Recover(const fs::path& home) {
+    {
+        const std::scoped_lock lock(keptLock);
+        std::erase_if(kept, [&home](const fs::path& path) { return Within(path, home).has_value(); });
+    }
     RemoveDrafts(home);
     const std::scoped_lock lock(unlandedLock);
     unlandedHome = home.lexically_normal();

@@ -12,18 +12,23 @@ namespace gorvex::Files {
 
 inline constexpr size_t defaultMaxSize = 64 << 20;
 
-// Raises for anything but a regular file of at most maxSize bytes.
+// Raises for anything but a regular file of at most maxSize bytes. A file that is there and cannot be read, for
+// another reason than what it holds (a folder or a pipe in its place, no right to read it, a failing disk), is left
+// as it is for the rest of the run: writes and deletes of it do nothing.
 Bytes Read(const std::filesystem::path& path, size_t maxSize = defaultMaxSize);
 std::string ReadText(const std::filesystem::path& path, size_t maxSize = defaultMaxSize);
 
-// Replaces the file in one step, readable by its owner only. Missing folders are made.
+// Replaces the file in one step, readable by its owner only. Missing folders are made. What stands there and cannot
+// be read is kept as Read keeps it, and logged.
 void Write(const std::filesystem::path& path, ByteSpan content);
 void WriteText(const std::filesystem::path& path, std::string_view content);
 
+// Whether anything stands there, be it a file or not; only Read tells whether it can be read. Once that has failed,
+// it reads as missing for the rest of the run.
 bool Exists(const std::filesystem::path& path);
-// A missing file is no failure.
+// A missing file is no failure; one that cannot be read stays, as for Write.
 void Delete(const std::filesystem::path& path);
-// The files directly in a folder, sorted; none when the folder is missing.
+// The files directly in a folder, sorted; none when the folder is missing. Raises when it cannot be read.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 
 // The writes and deletes that the action makes under the home folder on this thread are held back, and land together
@@ -36,7 +41,8 @@ void Together(const std::function<void()>& action);
 int64_t FailedChanges();
 
 // Finishes what a crash cut short in Together, and removes the drafts of writes that never got renamed. A run does
-// this before it reads anything.
+// this before it reads anything. A list of writes that would land outside the home, by a ".." or through a linked
+// folder, is refused whole; one that cannot be read stays, and then nothing in the home is written in this run.
 void Recover(const std::filesystem::path& home);
 
 }  // namespace gorvex::Files

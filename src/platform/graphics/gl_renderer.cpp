@@ -5,7 +5,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/graphics/texture_backing.h"
 
@@ -16,8 +21,16 @@ constexpr int preloadPixelsPerFrame = 512 * 1024;
 // Below this, starting a thread costs more than it saves.
 constexpr int largeTexturePixels = 256 * 256;
 
+// Blocks of this size and larger are mapped on their own.
+constexpr int mappedFrom = 256 * 1024;
+// As many halved copies as the renderer without a window makes.
+constexpr int mostHalves = 3;
+// Texels a pixel from which the first halved copy is drawn.
+const float halvesFrom = std::exp2(0.5f - reductionBias);
+
 GlRenderer* running = nullptr;
 
+// The halved copies are made only for a picture that is drawn small, and then by the window.
 void Allocate(Texture::Backing& texture, const Texels& texels) {
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
@@ -31,11 +44,62 @@ void Allocate(Texture::Backing& texture, const Texels& texels) {
     for (const Image& copy : texels) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
+    texture.uploadedSize = {texels.front().width, texels.front().height};
+}
+
+void MakeHalves(Texture::Backing& texture) {
+    texture.hasHalves = true;
+    const int halves = std::min(
+        mostHalves, static_cast<int>(std::log2(std::min(texture.uploadedSize.width, texture.uploadedSize.height))));
+    if (halves <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halves);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+struct Spread {
+    float least = std::numeric_limits<float>::max();
+    float most = 0;
+};
+
+// The fewest and the most texels of a copy of this size that a batch puts on one pixel of the window.
+Spread TexelsPerPixel(const DrawList& list, const DrawList::Batch& batch, ImageSize texels, float pixelsPerUnit) {
+    const Vec2 size{texels.width, texels.height};
+    Spread spread;
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        const Vertex& a = list.vertices()[list.indices()[i]];
+        const Vertex& b = list.vertices()[list.indices()[i + 1]];
+        const Vertex& c = list.vertices()[list.indices()[i + 2]];
+        const glm::mat2 places{(b.position - a.position) * pixelsPerUnit, (c.position - a.position) * pixelsPerUnit};
+        if (!std::isnormal(glm::determinant(places))) continue;
+        const glm::mat2 along = glm::mat2{(b.uv - a.uv) * size, (c.uv - a.uv) * size} * glm::inverse(places);
+        const float x = glm::length(along[0]), y = glm::length(along[1]);
+        spread.least = std::min({spread.least, x, y});
+        spread.most = std::max({spread.most, x, y});
+    }
+    return spread;
+}
+
+// A picture takes the density at which it is first drawn. Drawn larger later, it is growing, and keeps every texel
+// from then on: true then.
+bool IsDrawnLarger(Texture::Backing& texture, const DrawList& list, const DrawList::Batch& batch) {
+    constexpr float slack = 1.02f;
+    const float least = TexelsPerPixel(list, batch, batch.texture->pixels(), list.pixelsPerUnit).least;
+    if (least == std::numeric_limits<float>::max()) return false;
+    const float density = least * list.pixelsPerUnit;
+    if (texture.density <= 0) {
+        texture.density = density;
+        return false;
+    }
+    if (density * slack >= texture.density) return false;
+    texture.density = 0;
+    texture.fitsDrawing = false;
+    return true;
 }
 
 // Goes on where the last call stopped, for about as many pixels as given.
-void Upload(Texture::Backing& texture, int pixels = std::numeric_limits<int>::max()) {
-    const Texels& texels = texture.Decoded();
+void Upload(Texture::Backing& texture, float pixelsPerUnit, int pixels = std::numeric_limits<int>::max()) {
+    const Texels& texels = texture.Decoded({.pixelsPerUnit = pixelsPerUnit, .withHalves = false});
     if (texture.name == 0) Allocate(texture, texels);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     while (pixels > 0 && texture.uploadedCopies < texels.size()) {
@@ -73,6 +137,10 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels, Im
 }  // namespace
 
 GlRenderer::GlRenderer() {
+    // Pictures come and go with the screens, and a software renderer keeps its own copy of each in the heap. Left to
+    // itself the heap would soon take blocks of their size from its own pages, which stay after they are freed; as
+    // mappings of their own they go back at once.
+    mallopt(M_MMAP_THRESHOLD, mappedFrom);
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -91,6 +159,7 @@ GlRenderer* GlRenderer::current() {
 }
 
 void GlRenderer::Draw(const DrawList& list, const Viewport& viewport, ImageSize surface) {
+    pixelsPerUnit_ = list.pixelsPerUnit;
     UploadMissing(list);
     SetVertices(list);
     SetArea(glViewport, viewport.pixels, surface);
@@ -136,31 +205,52 @@ Image GlRenderer::Render(const DrawList& list, Vec2 viewSize, ImageSize size) {
 
 void GlRenderer::Preload(Texture::Backing& texture) {
     if (texture.isUploaded || std::ranges::count(preloads_, &texture) > 0) return;
-    texture.DecodeInBackground();
+    texture.DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
     preloads_.push_back(&texture);
 }
 
 bool GlRenderer::ContinuePreloads() {
     std::erase_if(preloads_, [](const auto* texture) { return texture->isUploaded; });
     const auto next = std::ranges::find_if(preloads_, [](const auto* texture) { return !texture->isDecoding(); });
-    if (next != preloads_.end()) Upload(**next, preloadPixelsPerFrame);
+    if (next != preloads_.end()) Upload(**next, pixelsPerUnit_, preloadPixelsPerFrame);
     return !preloads_.empty();
 }
 
 void GlRenderer::Forget(Texture::Backing& texture) {
     std::erase(preloads_, &texture);
-    if (texture.name != 0) glDeleteTextures(1, &texture.name);
+    if (texture.name == 0) return;
+    glDeleteTextures(1, &texture.name);
+    texture.name = 0;
+    // The software renderers keep pictures in the heap, whose freed pages stay unless asked.
+    if (texture.uploadedSize.width * texture.uploadedSize.height >= largeTexturePixels) isTrimDue_ = true;
 }
 
 // A new screen brings several large pictures at once, so they are decoded side by side.
 void GlRenderer::UploadMissing(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
-        const ImageSize size = batch.texture ? batch.texture->pixels() : ImageSize{};
-        if (size.width * size.height >= largeTexturePixels) batch.texture->backing().DecodeInBackground();
+        if (!batch.texture) continue;
+        Texture::Backing& texture = batch.texture->backing();
+        // A reduced picture is read again on a denser monitor, or when it is drawn larger.
+        const bool isLarger = texture.fitsDrawing && IsDrawnLarger(texture, list, batch);
+        if (texture.reducedFor > 0 && (isLarger || (texture.isUploaded && texture.reducedFor < list.pixelsPerUnit))) {
+            Forget(texture);
+            texture.Restart();
+        }
+        const ImageSize size = batch.texture->pixels();
+        if (size.width * size.height >= largeTexturePixels) {
+            texture.DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
+        }
     }
     for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.texture && !batch.texture->backing().isUploaded) Upload(batch.texture->backing());
+        if (!batch.texture) continue;
+        Texture::Backing& texture = batch.texture->backing();
+        if (!texture.isUploaded) Upload(texture, pixelsPerUnit_);
+        if (!texture.hasHalves &&
+            TexelsPerPixel(list, batch, texture.uploadedSize, list.pixelsPerUnit).most >= halvesFrom) {
+            MakeHalves(texture);
+        }
     }
+    if (std::exchange(isTrimDue_, false)) malloc_trim(0);
 }
 
 void GlRenderer::SetVertices(const DrawList& list) {

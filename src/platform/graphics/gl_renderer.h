@@ -33,6 +33,8 @@ private:
 
     std::vector<Texture::Backing*> preloads_;
     std::vector<Vertex> vertices_;
+    float pixelsPerUnit_ = 0;  // of the last list drawn
+    bool isTrimDue_ = false;
 };
 
 }  // namespace gorvex

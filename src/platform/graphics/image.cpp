@@ -1,6 +1,7 @@
 #include "platform/graphics/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <stb_image_resize.h>
@@ -29,6 +30,19 @@ Image Image::Resized(int newWidth, int newHeight) const {
         throw std::runtime_error("cannot resize the picture");
     }
     return resized;
+}
+
+Image Image::Reduced(float share) const {
+    constexpr int alphaChannel = 3;
+    if (!(share > 0 && share < 1)) throw std::invalid_argument("a reduction makes a picture smaller");
+    const auto side = [share](int pixels) { return std::max(static_cast<int>(std::lround(pixels * share)), 1); };
+    Image reduced = Blank(side(width), side(height));
+    if (!stbir_resize_uint8_generic(rgba.data(), width, height, 0, reduced.rgba.data(), reduced.width, reduced.height,
+                                    0, channels, alphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+                                    STBIR_COLORSPACE_SRGB, nullptr)) {
+        throw std::runtime_error("cannot reduce the picture");
+    }
+    return reduced;
 }
 
 }  // namespace gorvex

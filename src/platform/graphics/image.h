@@ -35,6 +35,8 @@ struct Image {
     std::vector<uint8_t> EncodePng() const;
     Image Cropped(int left, int top, int newWidth, int newHeight) const;
     Image Resized(int newWidth, int newHeight) const;
+    // Smaller by the share on each side, each new pixel the mean of the area it covers, in linear light.
+    Image Reduced(float share) const;
 };
 
 }  // namespace gorvex

@@ -1,5 +1,6 @@
 #include "platform/graphics/resources.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -58,18 +59,48 @@ AtlasSprite ReadSprite(const nlohmann::json& row, Vec2 pixels) {
     return sprite;
 }
 
+// The texels a unit of most of the sheet, by area. Glows are baked coarser than the rest and sliced borders stretch, so
+// the densest sprite says little.
+float DensityOf(const std::vector<AtlasSprite>& sprites, Vec2 pixels) {
+    std::vector<std::pair<float, float>> densities;  // and areas in texels
+    float area = 0;
+    for (const AtlasSprite& sprite : sprites) {
+        const Vec2 texels = sprite.uv.size() * pixels, units = sprite.trim.size();
+        if (units.x <= 0 || texels.x <= 0) continue;
+        densities.emplace_back(texels.x / units.x, texels.x * texels.y);
+        area += texels.x * texels.y;
+    }
+    std::ranges::sort(densities);
+    for (const auto& [density, part] : densities) {
+        // Art is baked at this density unless it says otherwise; a sheet with finer parts keeps it for the rest.
+        constexpr float bakedDensity = 2;
+        if ((area -= 2 * part) <= 0) return std::min(density, bakedDensity);
+    }
+    return 0;
+}
+
+// The popups are drawn larger than their sprites' sizes, by their own scales, and come and go too quickly to be
+// read again.
+bool IsDrawnLarger(std::string_view name) {
+    return name.starts_with("Popup");
+}
+
 AtlasPtr ReadAtlas(std::string_view name) {
     const fs::path path = Locate("atlases", name, {".json"});
     const auto description = nlohmann::json::parse(Files::ReadText(path));
     const Vec2 pixels = ReadPair(description.at("pixels"));
     std::vector<AtlasSprite> sprites;
     for (const auto& row : description.at("sprites")) sprites.push_back(ReadSprite(row, pixels));
-    TexturePtr texture = Texture::FromFile(path.parent_path() / description.at("image").get<std::string>());
+    TexturePtr texture = Texture::FromFile(path.parent_path() / description.at("image").get<std::string>(), 2,
+                                           IsDrawnLarger(name) ? 0 : DensityOf(sprites, pixels));
     return std::make_shared<Atlas>(std::string(name), std::move(texture), std::move(sprites));
 }
 
+// The pictures at the top of the folder are backdrops; portraits and paintings, in folders of their own, are drawn
+// at several sizes and keep every texel.
 TexturePtr ReadTexture(std::string_view name) {
-    return Texture::FromFile(Locate("textures", name, {".png", ".jpg"}));
+    const fs::path path = Locate("textures", name, {".png", ".jpg"});
+    return name.find('/') == std::string_view::npos ? Texture::BackdropFromFile(path) : Texture::FromFile(path);
 }
 
 }  // namespace

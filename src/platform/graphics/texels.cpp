@@ -58,11 +58,11 @@ Image Halved(const Image& source) {
 
 }  // namespace
 
-Texels MakeTexels(Image image) {
+Texels MakeTexels(Image image, bool withHalves) {
     Premultiply(image);
     Texels copies;
     copies.push_back(std::move(image));
-    while (copies.size() < mostCopies && std::min(copies.back().width, copies.back().height) >= 2) {
+    while (withHalves && copies.size() < mostCopies && std::min(copies.back().width, copies.back().height) >= 2) {
         copies.push_back(Halved(copies.back()));
     }
     return copies;

@@ -1,5 +1,5 @@
 // A picture in the form that both renderers sample: alpha premultiplied, so that filtering leaves no dark fringes,
-// and with halved copies, so that it stays smooth when it is drawn small.
+// and with halved copies, so that it stays smooth when it is drawn small. The window makes those itself when needed.
 #pragma once
 
 #include <vector>
@@ -15,6 +15,6 @@ using Texels = std::vector<Image>;
 // texels a pixel, where it is still the sharper one.
 inline constexpr float reductionBias = -0.8f;
 
-Texels MakeTexels(Image image);
+Texels MakeTexels(Image image, bool withHalves = true);
 
 }  // namespace gorvex

@@ -17,30 +17,68 @@ TexturePtr Make(std::function<Image()> source, ImageSize pixels, float pixelsPer
     return std::make_shared<Texture>(std::move(backing), pixels, pixelsPerUnit);
 }
 
-std::future<Texels> StartDecoding(std::function<Image()> source, std::launch when) {
+// Reductions smaller than this would cost sharpness for little memory.
+constexpr float leastReduction = 0.9f;
+
+std::future<Texels> StartDecoding(std::function<Image()> source, float share, bool withHalves, std::launch when) {
     // The source is moved out so that its memory goes as soon as it has served.
-    return std::async(when, [source = std::move(source)]() mutable { return MakeTexels(std::exchange(source, {})()); });
+    return std::async(when, [source = std::move(source), share, withHalves]() mutable {
+        Image image = std::exchange(source, {})();
+        return MakeTexels(share < 1 ? image.Reduced(share) : std::move(image), withHalves);
+    });
+}
+
+// The share of each side that a window of this many pixels a unit needs.
+float ShareOf(const Texture::Backing& texture, float pixelsPerUnit) {
+    if (texture.density <= 0 || pixelsPerUnit <= 0) return 1;
+    const float share = pixelsPerUnit / texture.density;
+    return share < leastReduction ? share : 1;
 }
 
 }  // namespace
 
-void Texture::Backing::DecodeInBackground() {
-    if (source) decoding = StartDecoding(std::exchange(source, {}), std::launch::async);
+void Texture::Backing::DecodeInBackground(TexelsWanted wanted) {
+    if (!source) return;
+    const float share = ShareOf(*this, wanted.pixelsPerUnit);
+    reducedFor = share < 1 ? wanted.pixelsPerUnit : 0;
+    decoding = StartDecoding(std::exchange(source, {}), share, wanted.withHalves, std::launch::async);
 }
 
 bool Texture::Backing::isDecoding() const {
     return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-const Texels& Texture::Backing::Decoded() {
-    if (source) decoding = StartDecoding(std::exchange(source, {}), std::launch::deferred);
+const Texels& Texture::Backing::Decoded(TexelsWanted wanted) {
+    if (source) {
+        const float share = ShareOf(*this, wanted.pixelsPerUnit);
+        reducedFor = share < 1 ? wanted.pixelsPerUnit : 0;
+        decoding = StartDecoding(std::exchange(source, {}), share, wanted.withHalves, std::launch::deferred);
+    }
     if (decoding.valid()) LogFailure([this] { texels = decoding.get(); });
     if (texels.empty()) texels.push_back(Image::Blank(1, 1));
     return texels;
 }
 
-TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit) {
-    return Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)), pixelsPerUnit);
+void Texture::Backing::Restart() {
+    if (decoding.valid()) decoding.wait();
+    decoding = {};
+    texels.clear();
+    source = reload;
+    reducedFor = 0;
+    uploadedCopies = 0;
+    uploadedRows = 0;
+    isUploaded = false;
+    hasHalves = false;
+}
+
+TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit, float drawnDensity) {
+    TexturePtr texture =
+        Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)), pixelsPerUnit);
+    if (drawnDensity > 0) {
+        texture->backing_->density = drawnDensity;
+        texture->backing_->reload = texture->backing_->source;
+    }
+    return texture;
 }
 
 TexturePtr Texture::FromImage(Image image, float pixelsPerUnit) {
@@ -56,6 +94,13 @@ TexturePtr Texture::FromEncoded(std::vector<uint8_t> encoded, float pixelsPerUni
     const ImageSize pixels = Image::Measure(encoded, limits);
     return Make([encoded = std::move(encoded), limits] { return Image::Decode(encoded, limits); }, pixels,
                 pixelsPerUnit);
+}
+
+TexturePtr Texture::BackdropFromFile(const std::filesystem::path& path) {
+    TexturePtr texture = FromFile(path);
+    texture->backing_->fitsDrawing = true;
+    texture->backing_->reload = texture->backing_->source;
+    return texture;
 }
 
 Texture::Texture(std::unique_ptr<Backing> backing, ImageSize pixels, float pixelsPerUnit)

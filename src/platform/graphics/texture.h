@@ -14,7 +14,12 @@ class Texture {
 public:
     struct Backing;
 
-    static TexturePtr FromFile(const std::filesystem::path& path, float pixelsPerUnit = 2);
+    // A picture drawn at a density of drawnDensity texels a unit is reduced on loading to what the window shows of it,
+    // and read again should the window come to show more. Zero keeps every texel.
+    static TexturePtr FromFile(const std::filesystem::path& path, float pixelsPerUnit = 2, float drawnDensity = 0);
+    // A backdrop, drawn at one size: it is reduced to the density at which it is drawn, and read again should it be
+    // drawn larger.
+    static TexturePtr BackdropFromFile(const std::filesystem::path& path);
     static TexturePtr FromImage(Image image, float pixelsPerUnit = 1);
     // Raises as Image::Measure does.
     static TexturePtr FromEncoded(std::vector<uint8_t> encoded, float pixelsPerUnit = 2, ImageLimits limits = {});

@@ -9,14 +9,26 @@
 
 namespace gorvex {
 
+// What a renderer asks of a decoding.
+struct TexelsWanted {
+    float pixelsPerUnit = 0;  // of the window that shows the picture; none keeps every texel
+    bool withHalves = true;
+};
+
 struct Texture::Backing {
     // Starts decoding on another thread, unless that has been done.
-    void DecodeInBackground();
+    void DecodeInBackground(TexelsWanted wanted = {});
     bool isDecoding() const;
     // Waits for the decoding, or does it. A picture that turns out damaged is logged and stays clear.
-    const Texels& Decoded();
+    const Texels& Decoded(TexelsWanted wanted = {});
+    // Lets go of the texels and the window's copy, so that the next use decodes the picture again.
+    void Restart();
 
     std::function<Image()> source;  // used once
+    std::function<Image()> reload;  // what the source was, for pictures that are cheap to read again
+    float density = 0;              // texels a unit as drawn, where the picture may be reduced
+    bool fitsDrawing = false;       // the density is taken from the drawing
+    float reducedFor = 0;           // the pixels a unit that the texels were reduced for; 0 when they are whole
     std::future<Texels> decoding;
     Texels texels;  // dropped once the window has them
 
@@ -25,6 +37,8 @@ struct Texture::Backing {
     size_t uploadedCopies = 0;
     int uploadedRows = 0;  // of the next copy
     bool isUploaded = false;
+    ImageSize uploadedSize;  // of the whole copy
+    bool hasHalves = false;  // made once the picture is drawn small
 };
 
 }  // namespace gorvex

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/device.h"
+#include "platform/graphics/resources.h"
 #include "platform/scene/task.h"
 
 namespace gorvex {
@@ -161,6 +162,8 @@ void World::SwitchScreen() {
     DestroyTopLevel(false);
     screenName_ = name;
     LogFailure([&] { root_->Instantiate(name, screens_.at(name)); });
+    // The last screen's pictures go before the new screen's are decoded, so that the two are never held at once.
+    Resources::ReleaseUnused();
     onScreenLoaded();
 }
 

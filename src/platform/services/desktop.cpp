@@ -29,11 +29,13 @@ bool IsWebAddress(const std::string& url) {
 
 std::string ReadOrMakeDeviceId() {
     const std::filesystem::path path = Device::current().options().home / "device_id";
-    if (Files::Exists(path)) {
-        std::string stored(Text::Trim(Files::ReadText(path)));
-        if (stored.size() == deviceIdLength && stored.find_first_not_of("0123456789abcdef") == std::string::npos) {
-            return stored;
-        }
+    std::string stored;
+    // One that cannot be read stays for a later run; this one goes on under an id of its own.
+    LogFailure([&] {
+        if (Files::Exists(path)) stored = Text::Trim(Files::ReadText(path));
+    });
+    if (stored.size() == deviceIdLength && stored.find_first_not_of("0123456789abcdef") == std::string::npos) {
+        return stored;
     }
     // Not the run's chance: that one can be seeded, and this must not be guessable.
     std::random_device entropy;
