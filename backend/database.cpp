@@ -45,10 +45,38 @@ void Database::RunScript(Sql script) {
     Check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
-std::vector<Database::Row> Database::Run(Sql statement, std::initializer_list<Value> values) {
+Database::~Database() {
+    for (const auto& [text, prepared] : kept_) sqlite3_finalize(prepared);
+}
+
+sqlite3_stmt* Database::Take(Sql statement) {
+    {
+        const std::scoped_lock lock(keptMutex_);
+        if (const auto found = kept_.find(statement.text); found != kept_.end()) {
+            sqlite3_stmt* prepared = found->second;
+            kept_.erase(found);
+            return prepared;
+        }
+    }
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(connection_.get(), statement.text, -1, &prepared, nullptr) == SQLITE_OK);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    const int result = sqlite3_prepare_v2(connection_.get(), statement.text, -1, &prepared, nullptr);
+    if (result != SQLITE_OK) sqlite3_finalize(prepared);
+    Check(result == SQLITE_OK);
+    return prepared;
+}
+
+void Database::Keep(Sql statement, sqlite3_stmt* prepared) {
+    // Lets go of the bound views and of whatever the last step held.
+    sqlite3_reset(prepared);
+    sqlite3_clear_bindings(prepared);
+    const std::scoped_lock lock(keptMutex_);
+    kept_.emplace(statement.text, prepared);
+}
+
+std::vector<Database::Row> Database::Run(Sql statement, std::initializer_list<Value> values) {
+    sqlite3_stmt* const prepared = Take(statement);
+    const auto keep = [&](sqlite3_stmt*) { Keep(statement, prepared); };
+    const std::unique_ptr<sqlite3_stmt, decltype(keep)> owner(prepared, keep);
     for (int index = 1; const Value& value : values) Check(Bind(prepared, index++, value) == SQLITE_OK);
 
     std::vector<Row> rows;

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace gorvex::backend {
 
@@ -25,6 +28,9 @@ public:
     using Row = std::vector<std::string>;
 
     explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     // Each raises when SQLite refuses.
     void RunScript(Sql script);
@@ -33,8 +39,14 @@ public:
 
 private:
     void Check(bool isGood) const;
+    sqlite3_stmt* Take(Sql statement);
+    void Keep(Sql statement, sqlite3_stmt* prepared);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    // Statements that have run stay prepared, since preparing one took longer than running most of them. One that is
+    // running is out of here, so that two callers never share it.
+    std::mutex keptMutex_;
+    std::unordered_multimap<const char*, sqlite3_stmt*> kept_;
 };
 
 // Takes back every change unless it is committed.

@@ -152,8 +152,13 @@ void Listener::Run() {
     std::array<epoll_event, 256> events{};
     lastSweep_ = Clock::now();
     while (!isStopping_) {
-        const int count = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()),
-                                     std::chrono::duration_cast<std::chrono::milliseconds>(SWEEP_INTERVAL).count());
+        // With nobody connected there is nothing to sweep: sleep until a client or a stop, so that an idle game whose
+        // back end runs inside it costs nothing.
+        const bool hasWork = !connections_.empty() || !isAccepting_;
+        const int timeout =
+            hasWork ? static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(SWEEP_INTERVAL).count())
+                    : -1;
+        const int count = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), timeout);
         for (int i = 0; i < count; ++i) {
             const uint64_t id = events[i].data.u64;
             if (id == LISTENING_ID) {

@@ -28,7 +28,8 @@ const Settings& OperatorFile::Current() {
         std::string text = std::filesystem::exists(path_) ? Files::ReadText(path_) : text_;
         if (text != text_) {
             text_ = std::move(text);
-            settings_ = ParseSettings(text_);
+            // A file put back to the defaults needs no parsing again.
+            settings_ = text_ == DefaultSettingsText() ? DefaultSettings() : ParseSettings(text_);
         }
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("{} is not used: {}", path_.string(), error.what()));

@@ -30,19 +30,23 @@ void ChangeCount(CollectionManager::Item& item, int num, std::string_view reason
 }  // namespace
 
 void CollectionManager::OnCreate() {
-    CollectionXls table = CollectionXls::Load();
-    itemSetList.reserve(table.itemSetList.size());
-    itemList.reserve(table.itemList.size());
-    for (CollectionXls::ItemSet& row : table.itemSetList) itemSetList.push_back({std::move(row)});
-    for (CollectionXls::Item& row : table.itemList) itemList.push_back({std::move(row)});
+    table_ = CollectionXls::Load();
+    itemSetList.reserve(table_->itemSetList.size());
+    itemList.reserve(table_->itemList.size());
+    for (const CollectionXls::ItemSet& row : table_->itemSetList) itemSetList.push_back({row});
+    for (const CollectionXls::Item& row : table_->itemList) itemList.push_back({row});
     ItemSet* set = nullptr;
     for (Item& item : itemList) {
         // The table lists the pictures of a set together, so the last picture's set is tried first.
-        if (const std::string setId = GetItemSetId(item.id); !set || set->id != setId) set = GetItemSet(setId);
+        const std::string_view setId = item.id.substr(0, item.id.find('_'));
+        if (!set || set->id != setId) set = GetItemSet(setId);
         item.itemSet = set;
         if (!item.itemSet) throw std::runtime_error(fmt::format("the picture {} belongs to no set", item.id));
-        item.itemSet->items.push_back(&item);
     }
+    std::vector<size_t> counts(itemSetList.size());
+    for (const Item& item : itemList) ++counts[item.itemSet - itemSetList.data()];
+    for (size_t i = 0; i < counts.size(); ++i) itemSetList[i].items.reserve(counts[i]);
+    for (Item& item : itemList) item.itemSet->items.push_back(&item);
 
     if (!TakeOverOldData()) SaveManager::Load(LABEL, [this](BinaryReader& reader) { Read(reader); });
     UpdateHasData();

@@ -2,6 +2,7 @@
 // hear of. Sets and pictures stay where they are for the whole run, so pointers to them may be kept.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     struct Item : CollectionXls::Item {
         bool hasData() const { return itemSet->hasData; }
         bool isLimited() const { return itemSet->isLimited; }
-        std::string GetSpName() const { return "item_" + id; }
+        std::string GetSpName() const { return "item_" + std::string(id); }
         // Null while the set's bundle is not loaded.
         TexturePtr LoadNameTexture() const;
 
@@ -104,6 +105,8 @@ private:
     void Read(BinaryReader& reader);
     void Write(BinaryWriter& writer) const;
     SentCounts ChangedCounts();
+
+    std::shared_ptr<const CollectionXls> table_;  // holds the texts that the sets and pictures show
 
     std::vector<ItemSet*> NormalSetsDue();
     std::vector<Item*> DrawCandidates();

@@ -30,7 +30,7 @@ bool CollectionManager::ItemSet::IsComplete() const {
 
 Routine CollectionManager::ItemSet::LoadBundle() {
     if (!bundle) {
-        co_await BundleManager::Fetch(id, [this](const BundlePtr& loaded) {
+        co_await BundleManager::Fetch(std::string(id), [this](const BundlePtr& loaded) {
             if (loaded) bundle = loaded;
         });
     }

@@ -6,43 +6,40 @@
 
 namespace gorvex {
 
-namespace {
-
-CollectionXls Build() {
-    CollectionXls table;
+std::shared_ptr<const CollectionXls> CollectionXls::Build() {
+    auto table = std::make_shared<CollectionXls>();
     const auto index = LoadTable("collection");
     for (const std::string setId : index.at("sets")) {
         const auto set = LoadTable("collection/" + setId);
-        const std::string artistNameId = "artist_" + setId;
-        table.itemSetList.push_back({.id = setId,
-                                     .title = set.at("title"),
-                                     .description = set.at("description"),
-                                     .artist = set.at("artist"),
-                                     .artistNameId = artistNameId,
-                                     .isLimited = set.at("isLimited"),
-                                     .openOrder = set.at("openOrder"),
-                                     .sortOrder = set.at("sortOrder")});
+        const std::string_view id = table->Keep(setId);
+        const std::string_view artistNameId = table->Keep("artist_" + setId);
+        table->itemSetList.push_back({.id = id,
+                                      .title = table->Keep(set.at("title")),
+                                      .description = table->Keep(set.at("description")),
+                                      .artist = table->Keep(set.at("artist")),
+                                      .artistNameId = artistNameId,
+                                      .isLimited = set.at("isLimited"),
+                                      .openOrder = set.at("openOrder"),
+                                      .sortOrder = set.at("sortOrder")});
         for (const auto& item : set.at("items")) {
-            const std::string id = item.at("id");
-            table.itemList.push_back({.id = id,
-                                      .title = item.at("title"),
-                                      .itemName = "name_" + id,
-                                      .artistName = artistNameId,
-                                      .createdDate = item.at("year"),
-                                      .price = item.at("price"),
-                                      .isUpright = item.at("format") == "upright",
-                                      .text = item.at("text")});
+            const std::string itemId = item.at("id");
+            table->itemList.push_back({.id = table->Keep(itemId),
+                                       .title = table->Keep(item.at("title")),
+                                       .itemName = table->Keep("name_" + itemId),
+                                       .artistName = artistNameId,
+                                       .createdDate = table->Keep(item.at("year")),
+                                       .price = item.at("price"),
+                                       .isUpright = item.at("format") == "upright",
+                                       .text = table->Keep(item.at("text"))});
         }
     }
     return table;
 }
 
-}  // namespace
-
-CollectionXls CollectionXls::Load() {
+std::shared_ptr<const CollectionXls> CollectionXls::Load() {
     if (!AreTablesKept()) return Build();
     // Where the tables stay parsed for the process, so does what is made of them.
-    static const CollectionXls built = Build();
+    static const std::shared_ptr<const CollectionXls> built = Build();
     return built;
 }
 

@@ -169,9 +169,14 @@ TEST(AdResultLog, KeepsEverythingInItsFileWhenOneUploadIsRefused) {
     ScriptedServer server;
     server.SetAnswer({.body = Pack({PackMap{{"result_send_mode", {"3"}}}})});
     server.SetAnswer({.status = 500}, "/ads/production/index.php/exec_ad_result_movie");
+    // On loopback an upload may be answered within the call that records its event: the banner's waits until the
+    // movie is recorded too, or it would rightly be taken alone and dropped.
+    const std::string bannerPath = "/ads/production/index.php/exec_ad_result";
+    server.SetAnswer({.stalls = true}, bannerPath);
     AdGame game({.serverUrl = server.url()});
     game.log().OnClickBanner(BannerId::AdMob);
     game.log().OnShowMovie(MovieId::Nend);
+    server.SetAnswer({.body = Pack({PackMap{{"result_send_mode", {"3"}}}})}, bannerPath);
     game.Run(0.5);
     game.log().OnFinishShowInterstitial(InterstitialId::AppLovin, true);
     game.Run(0.5);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -52,8 +52,8 @@ backend::Options OptionsAt(const std::filesystem::path& home) {
     return {.home = home, .utcTicks = [] { return DateTime(2026, 1, 1, 3).ticks(); }, .durable = false};
 }
 
-// Making a database's tables took most of an input's time, so one service serves every input that leaves its
-// operator's file alone, and each such input finds it as a new one: with every table emptied.
+// Making a database's tables took most of an input's time, so one service serves every input, and each finds it as a
+// new one: with every table emptied, and its operator's file and the settings read from it back at their defaults.
 class SteadyService {
 public:
     SteadyService() : service_(OptionsAt(Home().path() / "steady")), tables_(nullptr, sqlite3_close) {
@@ -63,24 +63,51 @@ public:
         tables_.reset(opened);
         sqlite3_stmt* names = nullptr;
         sqlite3_prepare_v2(opened, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &names, nullptr);
-        while (sqlite3_step(names) == SQLITE_ROW) {
-            emptying_ +=
-                fmt::format("DELETE FROM \"{}\";", reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
-        }
+        std::vector<std::string> tables;
+        while (sqlite3_step(names) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
         sqlite3_finalize(names);
-        emptying_ = "BEGIN;" + emptying_ + "COMMIT;";
+        // Kept prepared: compiling the statements again for every input cost more than running them.
+        emptying_.push_back(Prepare("BEGIN"));
+        for (const std::string& table : tables) emptying_.push_back(Prepare(fmt::format("DELETE FROM \"{}\"", table)));
+        emptying_.push_back(Prepare("COMMIT"));
         sqlite3_exec(opened, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     }
 
     backend::Service& Fresh() {
-        if (sqlite3_exec(tables_.get(), emptying_.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+        if (hasOwnFile_) {
+            // The service reads its file at each request and keeps the last sound settings, so a request has to
+            // take the defaults in again; where it goes does not matter.
+            Files::WriteText(service_.operatorPath(), backend::DefaultSettingsText());
+            service_.Handle({.method = "POST", .path = "/ads/production/index.php/get_adnetwork"});
+            hasOwnFile_ = false;
+        }
+        for (const Statement& statement : emptying_) {
+            if (sqlite3_step(statement.get()) != SQLITE_DONE || sqlite3_reset(statement.get()) != SQLITE_OK)
+                std::abort();
+        }
         return service_;
     }
 
+    // The input's operator's file, which the next request takes in.
+    void WriteOperatorFile(std::string_view text) {
+        Files::WriteText(service_.operatorPath(), text);
+        hasOwnFile_ = true;
+    }
+
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    Statement Prepare(const std::string& sql) {
+        sqlite3_stmt* made = nullptr;
+        if (sqlite3_prepare_v2(tables_.get(), sql.c_str(), -1, &made, nullptr) != SQLITE_OK) std::abort();
+        return {made, sqlite3_finalize};
+    }
+
     backend::Service service_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> tables_;
-    std::string emptying_;
+    std::vector<Statement> emptying_;  // finalized before tables_ is closed
+    bool hasOwnFile_ = false;
 };
 
 }  // namespace
@@ -90,27 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace gorvex;
     fuzz::Input input(data, size);
     const fuzz::Endpoint& endpoint = fuzz::endpoints[input.Choice(fuzz::endpoints.size())];
-    std::optional<backend::Service> own;
-    backend::Service* service = nullptr;
+    static fuzz::SteadyService steady;
+    backend::Service& service = steady.Fresh();
     backend::Request request{.method = endpoint.method, .path = endpoint.path, .origin = "http://127.0.0.1:9"};
     if (request.method.empty()) {
-        // A service of its own on a fresh home folder. The file is read again whenever it changes, so a new service
-        // takes it in before the request.
-        const std::filesystem::path home = fuzz::Home().path() / "home";
-        std::filesystem::remove_all(home);
-        own.emplace(fuzz::OptionsAt(home));
-        Files::WriteText(own->operatorPath(), input.Part());
-        own.emplace(fuzz::OptionsAt(home));
-        service = &*own;
+        steady.WriteOperatorFile(input.Part());
         request.method = "POST";
-    } else {
-        static fuzz::SteadyService steady;
-        service = &steady.Fresh();
     }
     if (request.path.empty()) request.path = input.Part('\n');
     request.body = endpoint.isGameForm ? Text::FormEncode({{"os", "1"}, {"request", std::string(input.RestText())}})
                                        : std::string(input.RestText());
-    const backend::Response response = service->Handle(request);
+    const backend::Response response = service.Handle(request);
     if (response.status == backend::Status::ServerError) {
         std::fprintf(stderr, "500 for %s %s\n", request.method.c_str(), request.path.c_str());
         std::abort();

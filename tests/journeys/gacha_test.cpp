@@ -44,7 +44,7 @@ TEST(GachaJourney, AFirstPlaceWinsAPictureThatTheCollectionShowsAsNew) {
     game.RunUntil([&] { return game.IsShown("BallOpen"); });
     game.Shot("journey_opening");
     game.RunUntil([&] { return Control(game).isOpen(); });
-    const std::string won = Control(game).item()->id;
+    const std::string won(Control(game).item()->id);
     game.Run(0.3);
     game.TapAt({0, -150});
     game.RunUntil([&] { return Control(game).isIdle(); });

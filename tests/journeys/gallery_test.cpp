@@ -29,7 +29,7 @@ protected:
             const auto screen = game.FindComponent<GachaControl>();
             return screen && screen->isIdle();
         });
-        return game.FindComponent<GachaControl>()->item()->id;
+        return std::string(game.FindComponent<GachaControl>()->item()->id);
     }
     void ToTitle() {
         game.Tap("Title");
@@ -98,7 +98,7 @@ TEST_F(GalleryJourney, ANewSetOpensWithAPrizeAndIsDownloaded) {
     // One picture short of the next set: the prize is one of the missing ones, as the full ones are not drawn.
     std::vector<std::string> owned;
     for (const auto& item : cm().itemList) {
-        if (item.itemSet->isOpen && !item.isLimited()) owned.push_back(item.id);
+        if (item.itemSet->isOpen && !item.isLimited()) owned.emplace_back(item.id);
     }
     owned.resize(owned.size() - CollectionManager::hasItemNumBuffer - 1);
     for (const std::string& id : owned) cm().SetItem(id, CollectionManager::FULL_NUM);

@@ -165,7 +165,7 @@ TEST_F(GachaScreen, ThePriceRollsUpDigitByDigitAndATouchRevealsIt) {
 
 TEST_F(GachaScreen, ThePictureDrawnIsKeptWhenTheRunEndsInTheMachine) {
     OpenToLever();
-    const std::string id = control().item()->id;
+    const std::string id(control().item()->id);
     EXPECT_EQ(cm().GetItem(id)->num, 1);
     game.Kill();
     EXPECT_EQ(cm().GetItem(id)->num, 1);

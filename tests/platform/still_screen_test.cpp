@@ -36,6 +36,7 @@ public:
     Routine For(double seconds) {
         co_await Seconds(seconds);
         done = true;
+        deltaWhenDone = Time::deltaTime();
     }
     Routine ForReal(double seconds) { co_await RealSeconds(seconds); }
     Routine WhileRaised() {
@@ -48,6 +49,19 @@ public:
 
     bool raised = true;
     bool done = false;
+    float deltaWhenDone = 0;
+};
+
+// Notes the frame's time when the back key is pressed, as an animation that the key starts would take it.
+class KeyWatcher : public Component {
+public:
+    float deltaWhenPressed = 0;
+
+private:
+    void Update() override {
+        if (Input::current().WasPressed(Key::Escape)) deltaWhenPressed = Time::deltaTime();
+    }
+    Wakeup NextWork() override { return Wakeup::Never(); }
 };
 
 class StillScreen : public testing::Test {
@@ -157,6 +171,31 @@ TEST_F(StillScreen, ARestCountsInFullWhereAStallIsCutShort) {
     EXPECT_EQ(physics.steps, before) << "nothing moved while the loop slept";
     world.Step(0.1);
     EXPECT_EQ(physics.steps, before + 5);
+}
+
+// The window's loop sleeps until the wait is due, or until a key cuts the sleep short; what either starts must not take
+// the sleep for its first frame, or a fade that it begins is over before it is seen.
+TEST_F(StillScreen, WhatARestEndsStartsWithAFrameOfItsOwn) {
+    Waiter& waiter = Make<Waiter>("Waiter");
+    KeyWatcher& keys = Make<KeyWatcher>("Keys");
+    Run(2);
+    constexpr double work = 0.004;  // of the frame before the sleep
+
+    waiter.StartRoutine(waiter.For(1));
+    const double before = Time::now();
+    world.Step(1 + work, 1);
+    EXPECT_TRUE(waiter.done) << "the wait is over when the sleep ends";
+    EXPECT_NEAR(Time::now() - before, 1 + work, slack) << "the sleep counts in full on the clock";
+    EXPECT_NEAR(waiter.deltaWhenDone, frame + work, slack);
+
+    world.input().Post(Input::KeyChange{Key::Escape, true});
+    world.Step(0.7 + work, 0.7);
+    EXPECT_NEAR(keys.deltaWhenPressed, frame + work, slack);
+
+    world.input().Post(Input::KeyChange{Key::Escape, false});
+    world.input().Post(Input::KeyChange{Key::Escape, true});
+    world.Step(0.01, 0.008);
+    EXPECT_NEAR(keys.deltaWhenPressed, 0.01, slack) << "a rest shorter than a frame is the frame";
 }
 
 TEST(FramePace, WaitsForWhatIsDueAndAFrameAtLeast) {

@@ -16,7 +16,7 @@ protected:
 
     static std::string OpenSets() {
         std::string ids;
-        for (const auto& set : album().itemSetList) ids += set.isOpen ? set.id + " " : "";
+        for (const auto& set : album().itemSetList) ids += set.isOpen ? std::string(set.id) + " " : "";
         return ids;
     }
 
@@ -26,7 +26,7 @@ protected:
     }
 
     static void KeepDataOf(std::set<std::string> setIds) {
-        for (auto& set : album().itemSetList) set.hasData = setIds.contains(set.id);
+        for (auto& set : album().itemSetList) set.hasData = setIds.contains(std::string(set.id));
     }
 
     static const CollectionManager::Item& Win() {

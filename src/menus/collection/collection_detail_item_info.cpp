@@ -12,7 +12,7 @@ void ShowLettering(Picture& picture, TexturePtr texture) {
 void CollectionDetailItemInfo::SetItem(const CollectionManager::Item& item, bool inGacha) const {
     const TexturePtr title = item.LoadNameTexture();
     if (itemName) ShowLettering(*itemName, title);
-    if (plainName) plainName->SetText(title ? "" : item.title);
+    if (plainName) plainName->SetText(title ? "" : std::string(item.title));
     if (artistName) ShowLettering(*artistName, CollectionManager::LoadArtistName(item.artistName));
     if (createdDate) createdDate->SetText(fmt::format("S {0}", item.createdDate));
     if (kakutoku) kakutoku->SetText(std::to_string(item.num));

@@ -30,7 +30,7 @@ void CollectionKaisetuView::TakeExtraWidth() {
 void CollectionKaisetuView::Open(const CollectionManager::Item& item) {
     SetActive(true);
     itemInfo_->SetItem(item, false);
-    textLabel->SetText(item.text);
+    textLabel->SetText(std::string(item.text));
     window->SetSpriteName(item.isLimited() ? "co_window_b" : "co_window_a");
     scrollView->SetContentHeight(textLabel->height());
     scrollView->SetOffset(0);

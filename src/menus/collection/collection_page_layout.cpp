@@ -26,7 +26,7 @@ Vec2 OuterSizeOf(const Item& item) {
 Ref<CollectionItemView> Frame(Node& page, const Item& item, Vec2 at) {
     const Vec2 opening = OpeningOf(item);
     const Vec2 outer = OuterSizeOf(item);
-    Node& root = page.AddChild(item.id, at);
+    Node& root = page.AddChild(std::string(item.id), at);
     auto& view = root.Add<CollectionItemView>();
     view.itemId = item.id;
     root.Add<Collider>(outer).onClick.Add([&view] { view.OnTap(); });

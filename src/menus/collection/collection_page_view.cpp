@@ -17,7 +17,7 @@ void CollectionItemView::Start() {
         plate->color = gaku->color = colorEmpty;
         plateText->SetStyle(plateText->style().Colored(Color::Hex(0x8A7860)));
     }
-    plateText->SetText(empty_ ? "？？？" : item_->title);
+    plateText->SetText(empty_ ? "？？？" : std::string(item_->title));
     UpdateNewText();
 }
 

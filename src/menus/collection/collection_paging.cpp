@@ -42,11 +42,11 @@ Routine Collection::LoadPage(ItemSet* itemSet) {
     pageCurrent_ = page.Get<CollectionPageView>();
     co_await itemSet->LoadBundle();
     pageCurrent_->SetAtlas(itemSet->atlas);
-    if (!isLimited_) lastPageId_.SetValue(itemSet->id);
+    if (!isLimited_) lastPageId_.SetValue(std::string(itemSet->id));
 }
 
 void Collection::ShowPageHeading(const ItemSet& itemSet) const {
-    setTitle->SetText(itemSet.title);
+    setTitle->SetText(std::string(itemSet.title));
     artistName->SetActive(true);
     ShowLettering(*artistName, CollectionManager::LoadArtistName(itemSet.artistNameId));
     complete->SetActive(itemSet.IsComplete());

@@ -49,7 +49,7 @@ Routine GachaControl::Enter() {
     if (IsDebugBuild() && !debugItemId.empty()) {
         if (CollectionManager::Item* chosen = cm_->GetItem(debugItemId)) item_ = chosen;
     }
-    Log::Debug("gacha: " + item_->id);
+    Log::Debug("gacha: " + std::string(item_->id));
     // Kept at once, so that a run that ends while the machine plays does not lose the picture it has drawn.
     cm_->AddItem(item_->id);
     cm_->Save();

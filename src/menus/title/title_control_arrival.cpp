@@ -93,7 +93,7 @@ void TitleControl::SetLimitedInfo() {
         serverMessages().push_back(
             fmt::format("【期間限定コレクション】\r\n\r\n[FFFF00]{0}[FFFFFF]\r\n\r\n{1}\r\n\r\n{2}まで", set.title,
                         set.description, end.ToString("yyyy/M/d")));
-        announcedLimitedSet.SetValue(set.id);
+        announcedLimitedSet.SetValue(std::string(set.id));
         return;
     }
 }

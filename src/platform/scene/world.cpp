@@ -47,10 +47,23 @@ bool World::exists() {
 }
 
 void World::Step(double seconds, double rested) {
-    AdvanceClocks(seconds, std::clamp(rested, 0.0, seconds));
+    rested = std::clamp(rested, 0.0, seconds);
+    // What falls due as a rest ends, or what the input that ended it begins, gets a frame's time for its first frame,
+    // not the whole rest: the rest but for a frame goes on the clock in a step of its own, with the input held back.
+    const double kept = std::min(rested, 1.0 / std::max(targetFrameRate, 1));
+    if (rested > kept) {
+        StepOnce(rested - kept, rested - kept, false);
+        seconds -= rested - kept;
+        rested = kept;
+    }
+    StepOnce(seconds, rested, true);
+}
+
+void World::StepOnce(double seconds, double rested, bool deliversInput) {
+    AdvanceClocks(seconds, rested);
     if (pendingScreen_) SwitchScreen();
     StartComponents();
-    input_.Deliver();
+    if (deliversInput) input_.Deliver();
     StartComponents();
     StepPhysics();
     CallEach(&Component::hasUpdate_, &Component::calledUpdate_, &Component::Update);

@@ -55,7 +55,8 @@ public:
 
     // A frame: a pending screen, input, physics, updates, routines, late updates, destruction. Of those seconds, the
     // host may have rested some on purpose because nothing was due: they count in full on the game clock, where a
-    // stall counts only up to a third of a second, and give the physics nothing to catch up on.
+    // stall counts only up to a third of a second, and give the physics nothing to catch up on. All of the rest but
+    // a frame goes by in a step before the frame, so that what falls due then or what the input begins starts anew.
     void Step(double seconds, double rested = 0);
     void Draw(DrawList& list);
     // When the scene next has work, asked between frames: a pending screen, routines, delayed calls, and what the live
@@ -126,6 +127,7 @@ private:
 
     void Admit(Component& component);
     void Build(Node& node, const Layout& layout);
+    void StepOnce(double seconds, double rested, bool deliversInput);
     void AdvanceClocks(double seconds, double rested);
     void SwitchScreen();
     void StartComponents();

@@ -24,7 +24,7 @@ TestDevice::TestDevice(DeviceOptions given)
     : options(std::move(given)), listener_([this](LogType type, std::string_view message) {
           if (type == LogType::Error || type == LogType::Exception) errors_.emplace_back(message);
       }) {
-    if (options.home.empty()) options.home = folder_.path() / "home";
+    if (options.home.empty()) options.home = folder_.emplace().path() / "home";
     if (!options.utcTicks) options.utcTicks = [this] { return std::atomic_ref(utcTicks).load(); };
     if (!options.seed) options.seed = 1;
     options.syncFiles = syncsFiles;

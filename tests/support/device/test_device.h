@@ -49,7 +49,7 @@ public:
     int64_t utcTicks = 639'028'332'000'000'000;  // 2026-01-01 03:00 UTC
 
 private:
-    TempFolder folder_;
+    std::optional<TempFolder> folder_;  // the home folder when the options name none
     std::vector<std::string> errors_;
     Log::Listener listener_;
     std::optional<Device> device_;
