@@ -46,32 +46,41 @@ bool BundleManager::CheckHasData(std::string_view key) const {
     return BundleCache::IsVersionCached(address.url, address.version);
 }
 
-Routine BundleManager::Fetch(std::string name, OnLoad onLoad) {
+Routine BundleManager::Fetch(std::string name, OnLoad onLoad, OnLoad prepare) {
     const Address address = GetUrl(name);
     BundleRequest request(address.url, address.version, TIME_OUT);
     while (!request.isDone()) co_await NextFrame();
     if (request.hasError()) Log::Debug(fmt::format("bundle {}: {}", name, request.error()));
+    if (prepare && request.bundle()) prepare(request.bundle());
     co_await Bundle::Preload(request.bundle());
     onLoad(request.bundle());
 }
 
-Routine BundleManager::Load(std::string name, OnLoad onLoad) {
+Routine BundleManager::Load(std::string name, OnLoad onLoad, OnLoad prepare) {
     if (!FindRow(name)) co_return;
     const bool isRunning = IsOnLoad(name);
     bundlesOnLoad_[name].push_back(std::move(onLoad));
     if (isRunning) co_return;
 
     const RunningLoad load(*this, name);
-    co_await Fetch(name, [&load](const BundlePtr& bundle) { load.Deliver(bundle); });
+    co_await Fetch(name, [&load](const BundlePtr& bundle) { load.Deliver(bundle); }, std::move(prepare));
 }
 
 Routine BundleManager::LoadAtlas(std::string pathDir, std::string atlasName,
                                  std::function<void(const AtlasPtr&)> onLoad) {
     const AtlasPtr atlas = Resources::LoadAtlas(fmt::format("{0}/{1}", pathDir, atlasName));
-    co_await Load(Text::ToLower(atlasName), [=](const BundlePtr& bundle) {
-        if (TexturePtr texture = bundle ? bundle->LoadAsset(atlasName) : nullptr) atlas->texture = std::move(texture);
-        onLoad(atlas);
-    });
+    // The picture of the bundle is drawn as the shipped one, so it takes its density before it is decoded.
+    const TexturePtr shipped = atlas->texture;
+    co_await Load(
+        Text::ToLower(atlasName),
+        [=](const BundlePtr& bundle) {
+            if (TexturePtr texture = bundle ? bundle->LoadAsset(atlasName) : nullptr)
+                atlas->texture = std::move(texture);
+            onLoad(atlas);
+        },
+        [=](const BundlePtr& bundle) {
+            if (const TexturePtr texture = bundle->LoadAsset(atlasName)) texture->DrawnAs(*shipped);
+        });
 }
 
 }  // namespace gorvex

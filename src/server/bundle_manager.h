@@ -34,13 +34,13 @@ public:
     // Raises for a name outside the table.
     static Address GetUrl(std::string_view bundleName);
     // One load, shared with nobody, that leaves the bundle ready to be drawn.
-    static Routine Fetch(std::string name, OnLoad onLoad);
+    static Routine Fetch(std::string name, OnLoad onLoad, OnLoad prepare = {});
 
     bool CheckHasData(std::string_view key) const;
 
     // Ends at once for a name outside the table, without a call; and also when that bundle is already being loaded,
     // whose end then serves this requester too. So a callback may come after its owner has gone: capture a Ref.
-    Routine Load(std::string name, OnLoad onLoad);
+    Routine Load(std::string name, OnLoad onLoad, OnLoad prepare = {});
     // The shipped atlas, with the downloaded texture if that arrives. It holds the texture until nobody holds the
     // atlas and unused resources are released.
     Routine LoadAtlas(std::string pathDir, std::string atlasName, std::function<void(const AtlasPtr&)> onLoad);

@@ -71,15 +71,20 @@ TEST(Texture, DecodesAtTheDensityThatTheWindowShows) {
         TexelsWanted wanted;
         int width;
         size_t copies;
+        float largestScale = 1;
     };
     const Case cases[] = {
-        {2, {}, 40, 4},                                            // no window: every texel and every half
-        {2, {.pixelsPerUnit = 1, .withHalves = false}, 20, 1},     // a window of half the density
-        {2, {.pixelsPerUnit = 1.9f, .withHalves = false}, 40, 1},  // too little to gain
-        {0, {.pixelsPerUnit = 1}, 40, 4},                          // a picture that is never reduced
+        {2, {}, 40, 4},                                               // no window: every texel and every half
+        {2, {.pixelsPerUnit = 1, .withHalves = false}, 20, 1},        // a window of half the density
+        {2, {.pixelsPerUnit = 1.9f, .withHalves = false}, 40, 1},     // too little to gain
+        {0, {.pixelsPerUnit = 1}, 40, 4},                             // a picture that is never reduced
+        {2, {.pixelsPerUnit = 0.5f, .withHalves = false}, 20, 1, 2},  // drawn at twice its size
+        {2, {.pixelsPerUnit = 0.5f, .withHalves = false}, 40, 1, 0},  // its scale not yet known
     };
     for (const Case& c : cases) {
         const TexturePtr texture = Texture::FromFile(path, 2, c.drawnDensity);
+        texture->backing().largestScale = 0;
+        texture->DrawnUpTo(c.largestScale);
         const Texels& texels = texture->backing().Decoded(c.wanted);
         EXPECT_EQ(texels.front().width, c.width) << c.wanted.pixelsPerUnit;
         EXPECT_EQ(texels.size(), c.copies) << c.wanted.pixelsPerUnit;
@@ -94,6 +99,12 @@ TEST(Texture, DecodesAtTheDensityThatTheWindowShows) {
     texture->backing().Restart();
     EXPECT_EQ(texture->backing().Decoded({.pixelsPerUnit = 2}).front().width, 40);
     EXPECT_EQ(texture->backing().reducedFor, 0);
+
+    // The scale counts as the window's density does.
+    const TexturePtr popup = Texture::FromFile(path, 2, 2);
+    popup->DrawnUpTo(1.5f);
+    EXPECT_EQ(popup->backing().Decoded({.pixelsPerUnit = 0.5f}).front().width, 15);
+    EXPECT_EQ(popup->backing().reducedFor, 0.75f);
 }
 
 TEST(Image, RefusesWhatIsNotAWholePictureWithinTheLimits) {
@@ -178,10 +189,13 @@ TEST(Resources, TellsHowDenseAPictureIsDrawn) {
     Files::Write(assets.path() / "textures/felt.png", sheet);
     Files::Write(assets.path() / "textures/portraits/cat.png", sheet);
 
-    const std::pair<const char*, float> densities[] = {{"cards", 2}, {"fine", 2}, {"thumbs", 0.5f}, {"Popup/band", 0}};
+    const std::pair<const char*, float> densities[] = {{"cards", 2}, {"fine", 2}, {"thumbs", 0.5f}, {"Popup/band", 2}};
     for (const auto& [name, density] : densities) {
         EXPECT_EQ(Resources::LoadAtlas(name)->texture->backing().density, density) << name;
     }
+    // A popup keeps every texel until it is told the scale at which it is shown.
+    EXPECT_EQ(Resources::LoadAtlas("Popup/band")->texture->backing().largestScale, 0);
+    EXPECT_EQ(Resources::LoadAtlas("cards")->texture->backing().largestScale, 1);
     EXPECT_TRUE(Resources::LoadTexture("felt")->backing().fitsDrawing);
     EXPECT_FALSE(Resources::LoadTexture("portraits/cat")->backing().fitsDrawing);
 }

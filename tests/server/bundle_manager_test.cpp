@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/graphics/resources.h"
+#include "platform/graphics/texture_backing.h"
 #include "progress/collection_manager.h"
 #include "support/game/screenless_game.h"
 #include "support/net/scripted_server.h"
@@ -94,6 +96,22 @@ TEST(RealBundles, PutTheirSheetIntoTheShippedAtlas) {
     game.RunRoutine(BundleManager::instance().LoadAtlas(
         "Collection", "a", [&](const AtlasPtr& loaded) { deliveredWidth = loaded->texture->pixels().width; }));
     EXPECT_EQ(deliveredWidth, fullWidth);
+}
+
+// A popup's sheet from a bundle is reduced as the shipped one would be, for the scale at which it is shown.
+TEST(RealBundles, DrawTheirSheetAsTheShippedOneIsDrawn) {
+    ScreenlessGame game;
+    const TexturePtr shipped = Resources::LoadAtlas("Popup/taisen_kaishi")->texture;
+    shipped->DrawnUpTo(1.5f);
+    TexturePtr delivered;
+    game.RunRoutine(BundleManager::instance().LoadAtlas("Popup", "taisen_kaishi",
+                                                        [&](const AtlasPtr& loaded) { delivered = loaded->texture; }));
+    ASSERT_TRUE(delivered);
+    EXPECT_NE(delivered, shipped);
+    EXPECT_GT(shipped->backing().density, 0);
+    EXPECT_FLOAT_EQ(delivered->backing().density * static_cast<float>(shipped->pixels().width),
+                    shipped->backing().density * static_cast<float>(delivered->pixels().width));
+    EXPECT_EQ(delivered->backing().largestScale, 1.5f);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ namespace {
 constexpr int bomberDepthAboveFrames = 10;
 constexpr double preloadLimit = 2;  // seconds; a window that is not drawn takes no pictures
 
-Routine LoadPopupAtlas(std::string name, std::shared_ptr<AtlasPtr> atlas) {
+Routine LoadPopupAtlas(std::string name, float scale, std::shared_ptr<AtlasPtr> atlas) {
     BundleManager& bundles = BundleManager::instance();
+    // Told before the bundle's picture is decoded, which takes its density from this one.
+    Resources::LoadAtlas("Popup/" + name)->texture->DrawnUpTo(scale);
     co_await bundles.LoadAtlas("Popup", name, [atlas](const AtlasPtr& delivered) { *atlas = delivered; });
     // A stopped popup may still be loading the same bundle, and then that load delivers.
     co_await While([&] { return bundles.IsOnLoad(Text::ToLower(name)); });
@@ -21,6 +23,7 @@ Routine LoadPopupAtlas(std::string name, std::shared_ptr<AtlasPtr> atlas) {
 
     // Offline this is the shipped picture, which nothing has decoded yet.
     const TexturePtr texture = (*atlas)->texture;
+    texture->DrawnUpTo(scale);
     texture->Preload();
     const double deadline = Time::realNow() + preloadLimit;
     co_await Until([&] { return texture->isReady() || Time::realNow() > deadline; });
@@ -100,7 +103,7 @@ void PopupView::StopPlayers() {
 Routine PopupView::PlayAtlas(AnimeAtlasInfo info, Action onStart) {
     const int stopCount = stopCount_;
     const auto atlas = std::make_shared<AtlasPtr>();
-    co_await LoadPopupAtlas(info.atlasName, atlas);
+    co_await LoadPopupAtlas(info.atlasName, info.scale, atlas);
     if (stopCount == stopCount_) {
         atlasAnime->SetAtlas(*atlas);
         StartFrames(info, onStart);

@@ -230,9 +230,10 @@ void GlRenderer::UploadMissing(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.texture) continue;
         Texture::Backing& texture = batch.texture->backing();
-        // A reduced picture is read again on a denser monitor, or when it is drawn larger.
+        // A reduced picture is read again, where it can be, on a denser monitor or when it is drawn larger.
         const bool isLarger = texture.fitsDrawing && IsDrawnLarger(texture, list, batch);
-        if (texture.reducedFor > 0 && (isLarger || (texture.isUploaded && texture.reducedFor < list.pixelsPerUnit))) {
+        const bool isDenser = texture.reducedFor < list.pixelsPerUnit * texture.largestScale;
+        if (texture.reducedFor > 0 && texture.reload && (isLarger || (texture.isUploaded && isDenser))) {
             Forget(texture);
             texture.Restart();
         }

@@ -10,6 +10,7 @@
 
 #include "platform/core/device.h"
 #include "platform/core/files.h"
+#include "platform/graphics/texture_backing.h"
 
 namespace gorvex::Resources {
 namespace {
@@ -80,7 +81,7 @@ float DensityOf(const std::vector<AtlasSprite>& sprites, Vec2 pixels) {
 }
 
 // The popups are drawn larger than their sprites' sizes, by their own scales, and come and go too quickly to be
-// read again.
+// read again: they keep every texel until whoever shows one tells its scale.
 bool IsDrawnLarger(std::string_view name) {
     return name.starts_with("Popup");
 }
@@ -92,7 +93,8 @@ AtlasPtr ReadAtlas(std::string_view name) {
     std::vector<AtlasSprite> sprites;
     for (const auto& row : description.at("sprites")) sprites.push_back(ReadSprite(row, pixels));
     TexturePtr texture = Texture::FromFile(path.parent_path() / description.at("image").get<std::string>(), 2,
-                                           IsDrawnLarger(name) ? 0 : DensityOf(sprites, pixels));
+                                           DensityOf(sprites, pixels));
+    if (IsDrawnLarger(name)) texture->backing().largestScale = 0;
     return std::make_shared<Atlas>(std::string(name), std::move(texture), std::move(sprites));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/graphics/texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -30,8 +31,8 @@ std::future<Texels> StartDecoding(std::function<Image()> source, float share, bo
 
 // The share of each side that a window of this many pixels a unit needs.
 float ShareOf(const Texture::Backing& texture, float pixelsPerUnit) {
-    if (texture.density <= 0 || pixelsPerUnit <= 0) return 1;
-    const float share = pixelsPerUnit / texture.density;
+    if (texture.density <= 0 || pixelsPerUnit <= 0 || texture.largestScale <= 0) return 1;
+    const float share = pixelsPerUnit * texture.largestScale / texture.density;
     return share < leastReduction ? share : 1;
 }
 
@@ -40,7 +41,7 @@ float ShareOf(const Texture::Backing& texture, float pixelsPerUnit) {
 void Texture::Backing::DecodeInBackground(TexelsWanted wanted) {
     if (!source) return;
     const float share = ShareOf(*this, wanted.pixelsPerUnit);
-    reducedFor = share < 1 ? wanted.pixelsPerUnit : 0;
+    reducedFor = share < 1 ? wanted.pixelsPerUnit * largestScale : 0;
     decoding = StartDecoding(std::exchange(source, {}), share, wanted.withHalves, std::launch::async);
 }
 
@@ -51,7 +52,7 @@ bool Texture::Backing::isDecoding() const {
 const Texels& Texture::Backing::Decoded(TexelsWanted wanted) {
     if (source) {
         const float share = ShareOf(*this, wanted.pixelsPerUnit);
-        reducedFor = share < 1 ? wanted.pixelsPerUnit : 0;
+        reducedFor = share < 1 ? wanted.pixelsPerUnit * largestScale : 0;
         decoding = StartDecoding(std::exchange(source, {}), share, wanted.withHalves, std::launch::deferred);
     }
     if (decoding.valid()) LogFailure([this] { texels = decoding.get(); });
@@ -112,6 +113,17 @@ Texture::~Texture() {
 
 void Texture::Preload() {
     if (GlRenderer* renderer = GlRenderer::current()) renderer->Preload(*backing_);
+}
+
+void Texture::DrawnUpTo(float scale) {
+    backing_->largestScale = std::max(backing_->largestScale, scale);
+}
+
+void Texture::DrawnAs(const Texture& shipped) {
+    if (shipped.pixels_.width > 0) {
+        backing_->density = shipped.backing_->density * static_cast<float>(pixels_.width) / shipped.pixels_.width;
+    }
+    backing_->largestScale = shipped.backing_->largestScale;
 }
 
 bool Texture::isReady() const {

@@ -34,6 +34,12 @@ public:
     // Without a window it is ready at once.
     void Preload();
     bool isReady() const;
+    // A picture drawn larger than its size, up to this many times, keeps the texels for that. One that says nothing
+    // of its scale when made keeps every texel until this is known.
+    void DrawnUpTo(float scale);
+    // This picture stands in for another with the same sprites and is drawn as that one would be. It cannot be read
+    // again, so it keeps what it was first reduced to.
+    void DrawnAs(const Texture& shipped);
 
     Backing& backing() { return *backing_; }
 

@@ -27,8 +27,9 @@ struct Texture::Backing {
     std::function<Image()> source;  // used once
     std::function<Image()> reload;  // what the source was, for pictures that are cheap to read again
     float density = 0;              // texels a unit as drawn, where the picture may be reduced
+    float largestScale = 1;         // the most times its size that it is drawn; 0 keeps every texel until told
     bool fitsDrawing = false;       // the density is taken from the drawing
-    float reducedFor = 0;           // the pixels a unit that the texels were reduced for; 0 when they are whole
+    float reducedFor = 0;  // the pixels a unit of the largest drawing that the texels were reduced for; 0 when whole
     std::future<Texels> decoding;
     Texels texels;  // dropped once the window has them
 
