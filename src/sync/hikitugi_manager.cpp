@@ -41,24 +41,23 @@ Routine HikitugiManager::RequestCode() {
 
 Routine HikitugiManager::SendGameData() {
     if (!ConnectionSnedGameData::HasNews()) co_return;
-    bool isSent = false;
-    co_await DialogConnecting::During(Upload(isSent));
+    co_await DialogConnecting::During(Upload());
 }
 
 Routine HikitugiManager::UploadThenRequestCode() {
-    bool isSent = false;
-    co_await Upload(isSent);
-    if (!isSent) co_return;
+    co_await Upload();
+    if (!isUploaded_) co_return;
     auto& request = node().Add<ConnectionGetHikitugiCode>();
     co_await request.Connect();
     if (!request.isError && !request.hikitugiCode.empty()) SetHikitugiCode(request.hikitugiCode);
     request.DestroyComponent();
 }
 
-Routine HikitugiManager::Upload(bool& isSent) {
+Routine HikitugiManager::Upload() {
+    isUploaded_ = false;
     auto& upload = node().Add<ConnectionSnedGameData>();
     co_await upload.Connect();
-    isSent = !upload.isError;
+    isUploaded_ = !upload.isError;
     upload.DestroyComponent();
 }
 

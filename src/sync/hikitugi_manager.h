@@ -29,9 +29,11 @@ public:
 
 private:
     Routine UploadThenRequestCode();
-    // Whether the server's copy held everything when the upload ended.
-    Routine Upload(bool& isSent);
+    // Sets `isUploaded_`: whether the server's copy held everything when the upload ended.
+    Routine Upload();
     Routine TakeOver(Ref<ConnectionHikitugi> transfer, std::string userName, std::string code);
+
+    bool isUploaded_ = false;
 };
 
 }  // namespace gorvex
