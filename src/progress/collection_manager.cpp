@@ -85,8 +85,10 @@ int64_t CollectionManager::GetSoushisan() const {
     return total;
 }
 
+// Only the open sets are fetched at start-up, so only they may count as present. Otherwise the first run, on which
+// every bundle counts as present, would show every set, and the next run only those that were downloaded.
 void CollectionManager::UpdateHasData() {
-    for (ItemSet& set : itemSetList) set.hasData = BundleManager::instance().CheckHasData(set.id);
+    for (ItemSet& set : itemSetList) set.hasData = set.isOpen && BundleManager::instance().CheckHasData(set.id);
 }
 
 void CollectionManager::AddItem(std::string_view id) {

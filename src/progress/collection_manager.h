@@ -40,7 +40,7 @@ public:
         bool IsComplete() const;
 
         std::vector<Item*> items;
-        bool hasData = false;  // its bundle is on the device
+        bool hasData = false;  // open, and its bundle is on the device (on the first run: fetched when shown)
         bool isOpen = false;   // its bundle is wanted on the device
         BundlePtr bundle;
         AtlasPtr atlas;

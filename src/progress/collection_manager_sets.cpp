@@ -71,7 +71,10 @@ bool CollectionManager::UpdateIsOpen() {
         if (set.ExistsHasItem() || LimitedTimes::instance().CheckOpenWithoutHasData(set)) due.push_back(&set);
     }
     if (due.empty()) return false;
-    for (ItemSet* set : due) set->isOpen = true;
+    for (ItemSet* set : due) {
+        set->isOpen = true;
+        set->hasData = BundleManager::instance().CheckHasData(set->id);
+    }
     Save();
     return true;
 }

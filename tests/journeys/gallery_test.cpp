@@ -1,10 +1,12 @@
 // The gallery as it grows: a limited set within and after its window, and a new set that opens and is downloaded.
 #include <algorithm>
+#include <ostream>
 
 #include <gmock/gmock.h>
 
 #include "kit/global_data.h"
 #include "menus/gacha/gacha_control.h"
+#include "progress/limited_times.h"
 #include "support/game/gallery_visitor.h"
 
 namespace gorvex::test {
@@ -45,6 +47,55 @@ protected:
         Settle();
     }
 };
+
+// What the gallery shows of a fresh home: its pages and the owned pictures of both modes.
+struct Album {
+    std::vector<std::string> normal, limited;
+    std::string normalCount, limitedCount;
+    bool operator==(const Album&) const = default;
+};
+
+void PrintTo(const Album& album, std::ostream* out) {
+    *out << testing::PrintToString(album.normal) << " " << album.normalCount << ", "
+         << testing::PrintToString(album.limited) << " " << album.limitedCount;
+}
+
+TEST_F(GalleryJourney, AFreshHomeShowsTheSameSetsOnItsFirstRunAndAfterARestart) {
+    const auto visit = [this](std::string_view shot) {
+        Album album;
+        for (const auto mode : {Collection::Mode::Normal, Collection::Mode::Limited}) {
+            ToCollection(mode);
+            const bool isNormal = mode == Collection::Mode::Normal;
+            std::vector<std::string>& pages = isNormal ? album.normal : album.limited;
+            for (const auto* set : collection().itemSetList()) pages.emplace_back(set->id);
+            (isNormal ? album.normalCount : album.limitedCount) = collection().prizeNum->text();
+            game.Shot(fmt::format("{}_{}", shot, mode == Collection::Mode::Normal ? "normal" : "limited"));
+        }
+        game.Tap("Back");
+        game.BootToTitle();
+        return album;
+    };
+
+    game.BootToTitle();
+    const Album first = visit("journey_fresh_first");
+    EXPECT_EQ(first.normal, (std::vector<std::string>{"a", "b", "c"})) << "the sets that open first";
+    EXPECT_EQ(first.normalCount, "0/27");
+    EXPECT_FALSE(first.limited.empty()) << "the set of the open window";
+    for (const auto& id : first.limited) EXPECT_TRUE(LimitedTimes::instance().CheckOpen(*cm().GetItemSet(id)));
+
+    // A prize of the first run comes from those sets, and stays in the album with them.
+    const std::string won = Draw();
+    ToTitle();
+    Album afterPrize = first;
+    std::string& count = cm().GetItem(won)->isLimited() ? afterPrize.limitedCount : afterPrize.normalCount;
+    count = "1" + count.substr(count.find('/'));
+    EXPECT_EQ(visit("journey_fresh_prize"), afterPrize) << won;
+
+    game.Restart();
+    game.BootToTitle();
+    EXPECT_EQ(visit("journey_fresh_second"), afterPrize);
+    EXPECT_EQ(cm().GetItem(won)->num, 1);
+}
 
 TEST_F(GalleryJourney, ALimitedSetIsDrawnInItsWindowAndStaysInTheAlbumAfterIt) {
     game.SetOperatorFile(

@@ -19,6 +19,11 @@ protected:
         for (const auto& set : album().itemSetList) ids += set.isOpen ? std::string(set.id) + " " : "";
         return ids;
     }
+    static std::string SetsWithData() {
+        std::string ids;
+        for (const auto& set : album().itemSetList) ids += set.hasData ? std::string(set.id) + " " : "";
+        return ids;
+    }
 
     static void OpenWindow(const std::string& setId) {
         const DateTime now = ServerTime::GetTimeNowJP();
@@ -38,11 +43,14 @@ protected:
     TestDevice device;
 };
 
+// On the first run every bundle counts as present, yet only the open sets are shown, as on every later run.
 TEST_F(Collection, OpensSetsAsTheEarlierOnesFill) {
+    EXPECT_EQ(SetsWithData(), "");
     EXPECT_TRUE(album().UpdateIsOpen());
     for (const char* id : {"a_1", "a_2", "a_3", "b_1", "b_1", "c_1"}) album().AddItem(id);
     EXPECT_FALSE(album().UpdateIsOpen());
     EXPECT_EQ(OpenSets(), "a b c ");
+    EXPECT_EQ(SetsWithData(), OpenSets());
 
     album().AddItem("c_2");
     album().AddItem("o_1", 1);
@@ -50,6 +58,7 @@ TEST_F(Collection, OpensSetsAsTheEarlierOnesFill) {
     EXPECT_TRUE(album().UpdateIsOpen());
     device.Restart();
     EXPECT_EQ(OpenSets(), "a b c d o 2b ");
+    EXPECT_EQ(SetsWithData(), OpenSets());
     EXPECT_TRUE(album().GetItem("c_2")->isNew);
     EXPECT_FALSE(album().GetItem("o_1")->isNew);
 }
@@ -64,6 +73,7 @@ TEST_F(Collection, DrawsNoEarlyDuplicatesAndFillsEveryPictureBeforeOverfillingOn
 TEST_F(Collection, TakesTheLimitedSetOnceAmongTheFirstFourOfFiveDraws) {
     OpenWindow("2b");
     LimitedTimes::instance().Save();
+    album().UpdateIsOpen();
     for (int cycle = 0; cycle < 8; ++cycle) {
         int limited = Win().isLimited() + Win().isLimited();
         device.Restart();
