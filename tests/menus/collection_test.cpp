@@ -78,27 +78,51 @@ TEST_F(CollectionScreen, PagesTurnBySwipeAndArrowsAndWrapAround) {
     EXPECT_EQ(SettledPage(), "b");
 }
 
-TEST_F(CollectionScreen, EveryPressOfTheSliderEndsWithTheScreenFree) {
+// While the bar is held, the wall, the heading and the number show the page under the finger, frame after frame.
+TEST_F(CollectionScreen, TheHeldSliderShowsThePageUnderTheFinger) {
+    Own({"c_4"});
     OpenCollection();
     const float y = game.Find("Slider").position().y;
     const auto first = collection().pageCurrent();
-    game.TapAt({-140, y});
-    game.Run(0.6);
+    const auto expectHeldOn = [&](const char* setId, int page, const char* number) {
+        const std::string frame = fmt::format("{}_1", setId);
+        for (int step = 0; step < 20; ++step) {
+            game.Step();
+            ASSERT_TRUE(game.IsShown("a_1") || game.IsShown("b_1") || game.IsShown("c_1")) << "the wall is never bare";
+        }
+        EXPECT_TRUE(game.IsShown(frame)) << setId;
+        EXPECT_EQ(collection().setTitle->text(), cm().GetItemSet(setId)->title);
+        EXPECT_EQ(game.Find("PageNumber").Get<Label>()->text(), number);
+        EXPECT_EQ(Lamps().at(page), "co_lamp_c");
+        EXPECT_NEAR(collection().pageRoot->localPosition().x, 0, 1);
+        EXPECT_FALSE(collection().isIdle());
+    };
+
     game.Press({-140, y});
     game.Move({140, y});
-    game.Run(0.6);
-    EXPECT_FALSE(collection().isIdle());
-    game.Move({-130, y});
+    expectHeldOn("c", 2, "3 / 3");
+    EXPECT_TRUE(game.IsShown("c_4/ItemRoot"));
+    game.Shot("collection_slider_held");
+    game.Move({0, y});
+    expectHeldOn("b", 1, "2 / 3");
     game.Release();
-    EXPECT_EQ(SettledPage(), "a");
-    EXPECT_EQ(collection().pageCurrent(), first) << "nothing is loaded again";
-    EXPECT_NEAR(collection().pageRoot->localPosition().x, 0, 1);
+    EXPECT_EQ(SettledPage(), "b");
+    EXPECT_EQ(collection().slider->position(), 1);
+    EXPECT_FALSE(cm().GetItemSet("c")->bundle) << "only the page shown keeps its sheet";
 
-    game.TapAt({150, y});
-    EXPECT_EQ(SettledPage(), "c");
+    // A press that stays on the current page changes nothing, and a tap turns to the page under it.
+    const auto shown = collection().pageCurrent();
+    game.Press({0, y});
+    game.Move({10, y});
+    game.Release();
+    EXPECT_EQ(SettledPage(), "b");
+    EXPECT_EQ(collection().pageCurrent(), shown) << "nothing is loaded again";
+    EXPECT_NE(shown, first);
+    game.TapAt({-150, y});
+    EXPECT_EQ(SettledPage(), "a");
     game.Back();
     game.RunUntilScreen("Title");
-    EXPECT_FALSE(cm().GetItemSet("c")->bundle);
+    EXPECT_FALSE(cm().GetItemSet("a")->bundle);
 }
 
 TEST_F(CollectionScreen, TheDetailViewWalksThroughTheOwnedPictures) {

@@ -90,8 +90,8 @@ private:
 
     void ShowPageHeading(const ItemSet& itemSet) const;
     Routine MovePage(int v);
-    Routine MoveInBySlider(int target);
-    Routine CancelSlider();
+    Routine FollowSlider();
+    Routine SettleSlider();
     Routine BringIn(int target, int dir);
     void SetMove(bool isMove);
     void EndMoveSlider();
@@ -111,7 +111,9 @@ private:
     bool initialized_ = false;
     bool isOpenDetail_ = false;
     bool isMove_ = false;
-    bool isMoveSlider_ = false;
+    bool isMoveSlider_ = false;  // the bar is held, or coming to rest
+    bool isFollowingSlider_ = false;
+    int sliderTarget_ = 0;  // the page under the finger
 };
 
 }  // namespace gorvex

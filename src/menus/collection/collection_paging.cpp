@@ -1,4 +1,6 @@
 // Loading a page, and the three ways of turning it: swipe, arrows and slider.
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "kit/sound_manager.h"
@@ -31,15 +33,20 @@ MyTween& Collection::MoveSub(AnyNode go, bool moveIn, int dir) {
 Routine Collection::LoadPage(ItemSet* itemSet) {
     itemSetCurrent_ = itemSet;
     ShowPageHeading(*itemSet);
-    if (pageCurrent_) {
-        pageCurrent_->SetAtlas(nullptr);
-        pageCurrent_->node().Destroy();
+    // The new frames take the old ones' place in the same frame, so the wall is never bare while the bar is dragged.
+    const Ref<CollectionPageView> old = std::exchange(pageCurrent_, nullptr);
+    if (old) {
+        old->SetAtlas(nullptr);
+        old->node().SetActive(false);
+        old->node().Destroy();
+    }
+    Node& page = pageRoot->Instantiate(fmt::format("Page_{0}", itemSet->id), CollectionPageView::Template(*itemSet));
+    pageCurrent_ = page.Get<CollectionPageView>();
+    if (old) {
         cm_->UnloadBundles();
         co_await NextFrame();
         Resources::ReleaseUnused();
     }
-    Node& page = pageRoot->Instantiate(fmt::format("Page_{0}", itemSet->id), CollectionPageView::Template(*itemSet));
-    pageCurrent_ = page.Get<CollectionPageView>();
     co_await itemSet->LoadBundle();
     pageCurrent_->SetAtlas(itemSet->atlas);
     if (!isLimited_) lastPageId_.SetValue(std::string(itemSet->id));
@@ -85,31 +92,43 @@ Routine Collection::BringIn(int target, int dir) {
     co_await MoveSub(pageRoot, true, -dir).Finished();
 }
 
+// The page under the finger is shown while the bar is held: its heading and lamp at once, its frames as soon as the
+// page before has finished loading, so that a fast drag loads only the pages where the finger rests.
 void Collection::OnSliderMove() {
-    if (!isIdle()) return;
-    const int current = IndexOf(itemSetCurrent_);
-    if (slider->position() == current) return;
-    isMoveSlider_ = true;
-    EnableSwipe(false);
+    if (!initialized_ || isMove_ || isOpenDetail_) return;
+    const int target = slider->position();
+    if (target == (isMoveSlider_ ? sliderTarget_ : IndexOf(itemSetCurrent_))) return;
+    if (!isMoveSlider_) {
+        isMoveSlider_ = true;
+        EnableSwipe(false);
+    }
+    sliderTarget_ = target;
     SoundManager::PlaySe(seScroll);
-    MoveSub(pageRoot, false, slider->position() > current ? -1 : 1);
+    slider->SetLamp(target);
+    ShowPageHeading(*itemSetList_[target]);
+    if (!isFollowingSlider_) StartRoutine(FollowSlider());
+}
+
+Routine Collection::FollowSlider() {
+    isFollowingSlider_ = true;
+    nowLoading->SetActive(true);
+    while (itemSetCurrent_ != itemSetList_[sliderTarget_]) co_await LoadPage(itemSetList_[sliderTarget_]);
+    nowLoading->SetActive(false);
+    isFollowingSlider_ = false;
 }
 
 void Collection::OnSliderRelease() {
     if (!initialized_ || isMove_ || isOpenDetail_) return;
-    const int target = slider->position();
     fillCollider->SetActive(true);
-    StartRoutine(target == IndexOf(itemSetCurrent_) ? CancelSlider() : MoveInBySlider(target));
+    StartRoutine(SettleSlider());
 }
 
-Routine Collection::MoveInBySlider(int target) {
-    co_await BringIn(target, target > IndexOf(itemSetCurrent_) ? -1 : 1);
-    EndMoveSlider();
-}
-
-Routine Collection::CancelSlider() {
+// The page is already the one under the finger; the bar comes to rest on it.
+Routine Collection::SettleSlider() {
+    co_await While([this] { return isFollowingSlider_; });
     MyTween::Move(pageRoot, {0, 0, 0}, slideTime);
     slider->AnimeSlider(IndexOf(itemSetCurrent_), slideTime);
+    slider->SetLamp(IndexOf(itemSetCurrent_));
     co_await SlideOf(pageRoot);
     EndMoveSlider();
 }
