@@ -183,6 +183,36 @@ TEST_F(Title, WhoeverHasNoFunGetsTheHeartsButNoRequest) {
     EXPECT_EQ(Life::instance().num(), hearts + 5);
 }
 
+// A clock set back takes no heart away; the next one still comes when the clock reaches the time it was due, so that
+// moving the clock to and fro brings no more hearts than the time that really passed.
+TEST(HeartClock, SetBackKeepsTheHeartsAndTheTimeTheNextOneIsDue) {
+    GameDriver game;
+    game.BootToTitle();
+    Life::instance().numFree = 1;
+    Life::instance().SetTimeNext(DateTime::UtcNow().AddSeconds(14 * 60 + 33));
+    Life::instance().Save();
+    const auto expectCounter = [&game](const char* hearts, const char* wait) {
+        game.Run(1.1);
+        EXPECT_EQ(game.Find("LifeNum").Get<Label>()->text(), hearts);
+        EXPECT_THAT(game.Find("Timer").Get<Label>()->text(), testing::MatchesRegex(wait));
+    };
+
+    game.Restart();
+    game.BootToTitle();
+    expectCounter("1/5", "C1[34]:[0-5][0-9]");
+    game.device.AdvanceClock(-hour);
+    expectCounter("1/5", "C01:1[34]:[0-5][0-9]");
+    game.Shot("hearts_clock_set_back");
+    game.Restart();
+    game.BootToTitle();
+    expectCounter("1/5", "C01:1[34]:[0-5][0-9]");
+
+    game.device.AdvanceClock(hour);
+    expectCounter("1/5", "C1[34]:[0-5][0-9]");
+    game.device.AdvanceClock(15 * 60);
+    expectCounter("2/5", "C1[34]:[0-5][0-9]");
+}
+
 TEST(TitleLayout, EveryButtonCanBeReachedOnEveryScreen) {
     for (const ScreenSize screen : {ScreenSize{640, 1136}, {1080, 2340}, {768, 1024}}) {
         GameDriver game({.screen = screen});
