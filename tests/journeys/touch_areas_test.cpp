@@ -178,6 +178,7 @@ TEST_F(TouchAreas, OnTheSettingsAndTheWindowsTheyOpen) {
 
 TEST_F(TouchAreas, OnTheCollectionAndItsPictures) {
     for (const char* id : {"a_1", "a_2", "a_5"}) visitor.cm().AddItem(id);
+    visitor.cm().UpdateIsOpen();
     visitor.OpenCollection();
     Audit("collection");
     visitor.OpenDetail("a_2");

@@ -232,6 +232,7 @@ TEST(Commentary, TakesTheExtraWidthOfATabletOnly) {
     for (const auto& [screen, width] : {std::pair{ScreenSize{1080, 2340}, 620}, {{768, 1024}, 832}}) {
         GalleryVisitor visitor({.screen = screen});
         visitor.cm().AddItem("a_1");
+        visitor.cm().UpdateIsOpen();
         visitor.OpenCollection();
         visitor.game.Shot(fmt::format("collection_{}", screen.width));
         visitor.OpenDetail("a_1");

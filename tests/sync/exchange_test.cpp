@@ -121,7 +121,7 @@ TEST_F(RealServer, DeliversTheOperatorsGiftsAndSettings) {
     game.Relaunch();
     EXPECT_THAT(Belongings(), testing::AllOf(HasSubstr("hearts 8/6+3"), HasSubstr("streak 4")));
     EXPECT_EQ(CollectionManager::instance().GetItem("a_1")->num, 2);
-    EXPECT_TRUE(LimitedTimes::instance().CheckOpen(*CollectionManager::instance().GetItemSet("2b")));
+    EXPECT_TRUE(LimitedTimes::instance().CheckOpenWithoutHasData(*CollectionManager::instance().GetItemSet("2b")));
     EXPECT_EQ(ShopPrices::instance().price(ShopProduct::Retry), 99);
     EXPECT_TRUE(ServerSwitch::instance().GetBool("disable_ad"));
     EXPECT_EQ(ServerSwitch::instance().GetInt("movie_cap_heart"), 12);
