@@ -138,6 +138,21 @@ TEST_F(GachaScreen, TheCapsulesFallIntoTheRisingMachineAndStayInIt) {
     EXPECT_EQ(top.material(), rolled.material()) << "the rolled capsule opens in its own colour";
 }
 
+TEST_F(GachaScreen, WhileTheLeverWaitsOnlyTheMovingHintAsksForFrames) {
+    OpenToLever();
+    game.Run(6);
+    // Over two showings of the hint; each may take a frame as it starts and one as it ends.
+    int asked = 0, moving = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Step();
+        const Ref<MyTween> hint = lever().ghost->Get<MyTween>();
+        if (hint && hint->enabled()) ++moving;
+        if (game.world().NextWork().seconds == 0) ++asked;
+    }
+    EXPECT_GT(moving, 0);
+    EXPECT_LE(asked, moving + 4) << "the capsules have come to rest";
+}
+
 TEST_F(GachaScreen, ThePriceRollsUpDigitByDigitAndATouchRevealsIt) {
     for (auto* item : cm().GetItemSet("a")->items) item->price = 12345;
     PlayToResult();

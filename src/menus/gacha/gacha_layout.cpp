@@ -50,8 +50,13 @@ constexpr int opening = 210;
 constexpr int caption = 230;
 }  // namespace depth
 
-constexpr BodySpec capsuleBody{
-    .shapes = {}, .mass = 1, .drag = 0.1f, .angularDrag = 0.4f, .friction = 0.5f, .bounciness = 0.3f};
+constexpr BodySpec capsuleBody{.shapes = {},
+                               .mass = 1,
+                               .drag = 0.1f,
+                               .angularDrag = 0.4f,
+                               .friction = 0.5f,
+                               .bounciness = 0.3f,
+                               .rollingFriction = 2};
 
 // The body in the machine, and its picture in the given layer, hidden until the body is shown.
 void Capsule(Node& root, const Ref<Node>& layer) {
