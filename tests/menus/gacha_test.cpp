@@ -114,8 +114,14 @@ TEST_F(GachaScreen, TheLeverEngagesOnlyPastItsTriggerAndTurnsTheFloor) {
 
 TEST_F(GachaScreen, TheCapsulesFallIntoTheRisingMachineAndStayInIt) {
     game.Open("Gacha");
-    game.TapWhenReady("DialogCommon/Close");
+    game.RunUntil([this] { return game.CanTap("DialogCommon/Close"); });
+    game.Shot("gacha_notice");
+    EXPECT_TRUE(game.IsShown("GachaMachine/Body")) << "the first visit's notice opens over the machine";
+    EXPECT_EQ(machine().moveRoot->localPosition().y, 0);
+    EXPECT_TRUE(machine().balls().empty());
+    game.Tap("DialogCommon/Close");
     game.Run(0.6);
+    EXPECT_LT(machine().moveRoot->localPosition().y, -200) << "it rises again with the capsules";
     game.Shot("gacha_rise");
     game.RunUntil([this] { return lever().waitInput(); });
     EXPECT_GE(machine().moveRoot->localPosition().y, 0);

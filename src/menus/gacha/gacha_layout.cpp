@@ -143,7 +143,6 @@ Ref<GachaLever> Lever(AnyNode moveRoot) {
 
 Ref<Node> Body(Node& machineRoot, GachaMachine& machine) {
     const auto moveRoot = ui::Group(machineRoot, {.name = "Body"});
-    moveRoot->SetLocalPosition(Vec3{0, GachaMachine::moveupOffset, 0});
     ui::Sprite(moveRoot, {.at = globeAt, .atlas = atlas, .sprite = "globe_back", .depth = depth::globeBack});
     Walls(moveRoot);
     machine.lever = Lever(moveRoot);
@@ -230,7 +229,9 @@ Ref<Node> OpenEffect(AnyNode parent, GachaMachine& machine) {
 
 Ref<GachaMachine> Machine(AnyNode parent) {
     const auto panel = ui::Panel(parent, {.name = "Machine", .depth = 1});
-    Node& root = *ui::Group(panel, {.name = "GachaMachine", .at = machineAt, .active = false});
+    // Shown from the start, so that the notice of a first visit opens over the machine standing empty; it sinks out
+    // of sight and rises again once the capsules drop.
+    Node& root = *ui::Group(panel, {.name = "GachaMachine", .at = machineAt});
     auto& camera = root.Add<Camera>();
     // A length at the depth of the globe's centre is seen at its own size.
     camera.eye = {0, 0, -World::current().viewSize().y / 2 / std::tan(glm::radians(camera.fieldOfView) / 2)};
