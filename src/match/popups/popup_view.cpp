@@ -59,6 +59,7 @@ void PopupView::Stop() {
     ++stopCount_;
     animeQueue_.clear();
     StopPlayers();
+    UnloadShared();
 }
 
 void PopupView::SetHiSpeed(bool hiSpeed) {
@@ -75,6 +76,7 @@ void PopupView::Enqueue(Routine popup) {
 Routine PopupView::RunQueue() {
     const int stopCount = stopCount_;
     isPlaying_ = true;
+    PreloadShared();
     while (!animeQueue_.empty()) {
         Routine popup = std::move(animeQueue_.front());
         animeQueue_.pop_front();
@@ -90,6 +92,18 @@ Routine PopupView::RunQueue() {
         if (stopCount != stopCount_) co_return;
     }
     isPlaying_ = false;
+    UnloadShared();
+}
+
+void PopupView::PreloadShared() const {
+    frameAnime->Atlas()->texture->Preload();
+    anime12Bomber->cardSp->atlas()->texture->Preload();
+}
+
+void PopupView::UnloadShared() const {
+    // A frame effect may outlast its popup; it is let go of after the next.
+    if (!frameAnime->isPlaying()) frameAnime->Atlas()->texture->Unload();
+    anime12Bomber->cardSp->atlas()->texture->Unload();
 }
 
 void PopupView::StopPlayers() {
