@@ -77,6 +77,10 @@ Routine PopupView::RunQueue() {
     const int stopCount = stopCount_;
     isPlaying_ = true;
     PreloadShared();
+    // Drawn before they are in, they would stall the first popup's frame while they are decoded.
+    const double deadline = Time::realNow() + preloadLimit;
+    co_await Until([&] { return IsSharedReady() || Time::realNow() > deadline; });
+    if (stopCount != stopCount_) co_return;
     while (!animeQueue_.empty()) {
         Routine popup = std::move(animeQueue_.front());
         animeQueue_.pop_front();
@@ -98,6 +102,10 @@ Routine PopupView::RunQueue() {
 void PopupView::PreloadShared() const {
     frameAnime->Atlas()->texture->Preload();
     anime12Bomber->cardSp->atlas()->texture->Preload();
+}
+
+bool PopupView::IsSharedReady() const {
+    return frameAnime->Atlas()->texture->isReady() && anime12Bomber->cardSp->atlas()->texture->isReady();
 }
 
 void PopupView::UnloadShared() const {

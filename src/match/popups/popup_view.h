@@ -63,6 +63,7 @@ private:
     // The pictures that every popup shares: the frame effect's and the parts' (portrait ring, 12-bomber card, heart).
     // They are in the window only while popups play.
     void PreloadShared() const;
+    bool IsSharedReady() const;
     void UnloadShared() const;
 
     Routine PlayAtlas(AnimeAtlasInfo info, Action onStart = {});
