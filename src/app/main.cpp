@@ -1,19 +1,12 @@
 // gorvex: the game. Its options only say which device it is.
-#include <malloc.h>
-
-#include <csignal>
 #include <cstdio>
-#include <future>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "app/app.h"
-#include "platform/core/files.h"
-#include "platform/core/home_folder.h"
-#include "platform/services/linux_desktop.h"
-#include "platform/window/main_loop.h"
+#include "app/screens.h"
+#include "app/windowed.h"
 
 namespace {
 
@@ -62,15 +55,6 @@ void AddOptions(CLI::App& command, DeviceOptions& options) {
 #endif
 }
 
-// Pictures are decoded on short-lived threads. Left to itself, the allocator gives each thread a heap and keeps a
-// picture's worth of freed memory in every one.
-void KeepHeapSmall() {
-    constexpr int largeBlock = 4'000'000;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
-}
-
 // The game is laid out upright only, as it is on a phone; a landscape window would show it small between wide bars.
 void RefuseLandscape(ScreenSize screen) {
     if (screen.width <= screen.height) return;
@@ -81,22 +65,7 @@ void RefuseLandscape(ScreenSize screen) {
 
 void Play(DeviceOptions options) {
     RefuseLandscape(options.screen);
-    options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
-    const HomeLock lock(options.home);
-
-    // Opening the window is the slowest step of the start, so the back end starts meanwhile.
-    auto starting = std::async(std::launch::async, [&options] { return std::make_unique<App>(options); });
-    Window window("ゴルヴェクスPrime", options.screen);
-    const std::unique_ptr<App> app = starting.get();
-
-    const Device device(options);
-    Desktop::Install(std::make_unique<LinuxDesktop>());
-    World world;
-    App::Launch(world);
-    // Nobody sees the icon before the window shows something.
-    RunMainLoop(window, world, [&window, &device] {
-        window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));
-    });
+    PlayInWindow(std::move(options), firstScreen);
 }
 
 }  // namespace
@@ -107,9 +76,7 @@ int main(int argc, char** argv) try {
     AddOptions(command, options);
     CLI11_PARSE(command, argc, argv);
 
-    // A peer that hangs up is an error of that one transfer.
-    std::signal(SIGPIPE, SIG_IGN);
-    KeepHeapSmall();
+    PrepareProcess();
     Play(std::move(options));
     return 0;
 } catch (const std::exception& error) {

@@ -114,8 +114,14 @@ TEST_F(GachaScreen, TheLeverEngagesOnlyPastItsTriggerAndTurnsTheFloor) {
 
 TEST_F(GachaScreen, TheCapsulesFallIntoTheRisingMachineAndStayInIt) {
     game.Open("Gacha");
-    game.TapWhenReady("DialogCommon/Close");
+    game.RunUntil([this] { return game.CanTap("DialogCommon/Close"); });
+    game.Shot("gacha_notice");
+    EXPECT_TRUE(game.IsShown("GachaMachine/Body")) << "the first visit's notice opens over the machine";
+    EXPECT_EQ(machine().moveRoot->localPosition().y, 0);
+    EXPECT_TRUE(machine().balls().empty());
+    game.Tap("DialogCommon/Close");
     game.Run(0.6);
+    EXPECT_LT(machine().moveRoot->localPosition().y, -200) << "it rises again with the capsules";
     game.Shot("gacha_rise");
     game.RunUntil([this] { return lever().waitInput(); });
     EXPECT_GE(machine().moveRoot->localPosition().y, 0);
@@ -136,6 +142,21 @@ TEST_F(GachaScreen, TheCapsulesFallIntoTheRisingMachineAndStayInIt) {
     const auto& top = *game.Find("BallOpen/Top").Get<CapsuleRenderer>();
     const auto& rolled = *machine().ballDrop->Get<GachaBall>()->renderer;
     EXPECT_EQ(top.material(), rolled.material()) << "the rolled capsule opens in its own colour";
+}
+
+TEST_F(GachaScreen, WhileTheLeverWaitsOnlyTheMovingHintAsksForFrames) {
+    OpenToLever();
+    game.Run(6);
+    // Over two showings of the hint; each may take a frame as it starts and one as it ends.
+    int asked = 0, moving = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Step();
+        const Ref<MyTween> hint = lever().ghost->Get<MyTween>();
+        if (hint && hint->enabled()) ++moving;
+        if (game.world().NextWork().seconds == 0) ++asked;
+    }
+    EXPECT_GT(moving, 0);
+    EXPECT_LE(asked, moving + 4) << "the capsules have come to rest";
 }
 
 TEST_F(GachaScreen, ThePriceRollsUpDigitByDigitAndATouchRevealsIt) {

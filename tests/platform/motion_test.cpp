@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/clip_player.h"
@@ -64,6 +65,37 @@ TEST(RigidBody, ABallRestsOnAFloorThatCarriesIt) {
     scene.Run(0.5);
     EXPECT_LT(held.y, -50);
     EXPECT_EQ(ball.position(), held);
+}
+
+// Balls heaped on one another shiver without end unless they fall asleep; asleep, they must still wake when their
+// floor turns under them.
+TEST(RigidBody, APileFallsAsleepAndWakesWhenItsFloorTurns) {
+    SceneDriver scene;
+    Node& floor = scene.root().AddChild("Floor");
+    BodySpec box{.motion = BodySpec::Motion::Kinematic, .shapes = {Shape::Box({400, 40, 400})}};
+    for (const float side : {-220.f, 220.f}) {
+        box.shapes.push_back(Shape::Box({40, 400, 400}, {side, 200, 0}));
+        box.shapes.push_back(Shape::Box({400, 400, 40}, {0, 200, side}));
+    }
+    floor.Add<RigidBody>(box);
+    std::vector<Ref<Node>> balls;
+    for (int i = 0; i < 15; ++i) {
+        const Vec3 at{static_cast<float>(i % 3 - 1) * 90, 120 + static_cast<float>(i / 3) * 90,
+                      static_cast<float>(i % 2) * 40 - 20};
+        Node& ball = scene.root().AddChild("Ball", at);
+        ball.Add<RigidBody>(
+            BodySpec{.shapes = {Shape::Sphere(40)}, .friction = 0.5f, .bounciness = 0.3f, .rollingFriction = 2});
+        balls.emplace_back(ball);
+    }
+    scene.Run(10);
+    EXPECT_EQ(scene.world().NextWork(), Wakeup::Never()) << "the pile has come to rest";
+
+    const Vec3 before = balls.back()->position();
+    floor.SetLocalAngles({0, 0, 30});
+    scene.Run(0.1);
+    EXPECT_EQ(scene.world().NextWork(), Wakeup::Now()) << "the turned floor wakes the pile";
+    scene.Run(1);
+    EXPECT_GT(glm::length(balls.back()->position() - before), 20);
 }
 
 }  // namespace

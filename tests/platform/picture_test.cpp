@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/files.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/rasteriser.h"
 #include "platform/graphics/resources.h"
 #include "platform/graphics/texture_backing.h"
@@ -140,6 +141,59 @@ TEST(Rasteriser, ClipsAndAdds) {
     EXPECT_EQ(At(drawn, 16, 15), white);
     EXPECT_EQ(At(drawn, 15, 15), red);
     EXPECT_EQ(At(drawn, 16, 16), red);
+}
+
+// What a window draws again over the last frame must leave it as the whole new frame: every pixel that differs lies
+// within the changed area.
+TEST(DrawList, TellsWhereTwoFramesDiffer) {
+    struct Quad {
+        int picture;  // 0: plain colour
+        Rect at;
+        std::optional<Rect> clip;
+    };
+    const std::vector<TexturePtr> pictures{
+        nullptr, Texture::FromImage(Gradient(4, 4)), Texture::FromImage(Painted(4, 4, [](int, int) { return red; })),
+        Texture::FromImage(Painted(4, 4, [](int x, int) { return x < 2 ? white : black; }))};
+    const auto listOf = [&](const std::vector<Quad>& quads) {
+        DrawList list;
+        for (const Quad& quad : quads) {
+            list.SetClip(quad.clip);
+            list.AddQuad(pictures[quad.picture], {}, quad.at, whole, Color::Hex(0x3366CC));
+        }
+        return list;
+    };
+    const Quad back{0, Rect::Around({0, 0}, {32, 32})};
+    const Quad left{1, {{-14, -4}, {-6, 4}}};
+    const Quad digits{2, {{-2, -4}, {6, 4}}};
+    const Quad right{1, {{8, -4}, {14, 4}}};
+    const struct {
+        const char* what;
+        std::vector<Quad> before, after;
+    } cases[] = {
+        {"new digits", {back, left, digits, right}, {back, left, {3, digits.at}, right}},
+        {"moved", {back, left, digits, right}, {back, left, {2, {{-2, -10}, {6, -2}}}, right}},
+        {"shown", {back, left, right}, {back, left, digits, right}},
+        {"hidden", {back, left, digits, right}, {back, left, right}},
+        {"clipped", {back, left, right}, {back, left, {3, {{-16, -16}, {16, 16}}, Rect{{0, 0}, {4, 4}}}, right}},
+    };
+    for (const auto& c : cases) {
+        const DrawList before = listOf(c.before), after = listOf(c.after);
+        const std::optional<Rect> changed = ChangedArea(before, after);
+        ASSERT_TRUE(changed) << c.what;
+        EXPECT_LT(changed->size().x * changed->size().y, 32 * 32 / 4) << c.what << ": only a part";
+        const Image old = Drawn(before), now = Drawn(after);
+        int differing = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (At(old, x, y) == At(now, x, y)) continue;
+                ++differing;
+                EXPECT_TRUE(changed->Contains({static_cast<float>(x) - 15.5f, 15.5f - static_cast<float>(y)}))
+                    << c.what << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(differing, 0) << c.what;
+        EXPECT_EQ(ChangedArea(after, listOf(c.after)), Rect{}) << c.what << ": alike";
+    }
 }
 
 TEST(Rasteriser, AveragesAFinePatternThatIsDrawnSmall) {

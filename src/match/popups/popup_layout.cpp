@@ -130,12 +130,10 @@ void PopupLayout(Node& root) {
     PopupView& view = root.Add<PopupView>();
     view.delayFanStartEnd = 0.2f;  // the fanfare hits as the lettering lands
     view.frameAnime = FramePlayer(root, {.name = "FrameEffect", .atlas = frameAtlas, .active = false});
-    view.frameAnime->Atlas()->texture->Preload();
     view.atlasAnime = FramePlayer(root, {.name = "Frames", .depth = 1, .active = false});
     view.atlasAnime->SetAtlas(nullptr);
     view.iconAnime = Portrait(root);
     view.anime12Bomber = BomberCard(root);
-    view.anime12Bomber->cardSp->atlas()->texture->Preload();
     view.animeUseLife = HeartCounter(root);
 }
 

@@ -59,6 +59,7 @@ void PopupView::Stop() {
     ++stopCount_;
     animeQueue_.clear();
     StopPlayers();
+    UnloadShared();
 }
 
 void PopupView::SetHiSpeed(bool hiSpeed) {
@@ -75,6 +76,11 @@ void PopupView::Enqueue(Routine popup) {
 Routine PopupView::RunQueue() {
     const int stopCount = stopCount_;
     isPlaying_ = true;
+    PreloadShared();
+    // Drawn before they are in, they would stall the first popup's frame while they are decoded.
+    const double deadline = Time::realNow() + preloadLimit;
+    co_await Until([&] { return IsSharedReady() || Time::realNow() > deadline; });
+    if (stopCount != stopCount_) co_return;
     while (!animeQueue_.empty()) {
         Routine popup = std::move(animeQueue_.front());
         animeQueue_.pop_front();
@@ -90,6 +96,22 @@ Routine PopupView::RunQueue() {
         if (stopCount != stopCount_) co_return;
     }
     isPlaying_ = false;
+    UnloadShared();
+}
+
+void PopupView::PreloadShared() const {
+    frameAnime->Atlas()->texture->Preload();
+    anime12Bomber->cardSp->atlas()->texture->Preload();
+}
+
+bool PopupView::IsSharedReady() const {
+    return frameAnime->Atlas()->texture->isReady() && anime12Bomber->cardSp->atlas()->texture->isReady();
+}
+
+void PopupView::UnloadShared() const {
+    // A frame effect may outlast its popup; it is let go of after the next.
+    if (!frameAnime->isPlaying()) frameAnime->Atlas()->texture->Unload();
+    anime12Bomber->cardSp->atlas()->texture->Unload();
 }
 
 void PopupView::StopPlayers() {

@@ -60,6 +60,11 @@ private:
     void Enqueue(Routine popup);
     Routine RunQueue();
     void StopPlayers();
+    // The pictures that every popup shares: the frame effect's and the parts' (portrait ring, 12-bomber card, heart).
+    // They are in the window only while popups play.
+    void PreloadShared() const;
+    bool IsSharedReady() const;
+    void UnloadShared() const;
 
     Routine PlayAtlas(AnimeAtlasInfo info, Action onStart = {});
     void StartFrames(const AnimeAtlasInfo& info, const Action& onStart);

@@ -50,8 +50,13 @@ constexpr int opening = 210;
 constexpr int caption = 230;
 }  // namespace depth
 
-constexpr BodySpec capsuleBody{
-    .shapes = {}, .mass = 1, .drag = 0.1f, .angularDrag = 0.4f, .friction = 0.5f, .bounciness = 0.3f};
+constexpr BodySpec capsuleBody{.shapes = {},
+                               .mass = 1,
+                               .drag = 0.1f,
+                               .angularDrag = 0.4f,
+                               .friction = 0.5f,
+                               .bounciness = 0.3f,
+                               .rollingFriction = 2};
 
 // The body in the machine, and its picture in the given layer, hidden until the body is shown.
 void Capsule(Node& root, const Ref<Node>& layer) {
@@ -138,7 +143,6 @@ Ref<GachaLever> Lever(AnyNode moveRoot) {
 
 Ref<Node> Body(Node& machineRoot, GachaMachine& machine) {
     const auto moveRoot = ui::Group(machineRoot, {.name = "Body"});
-    moveRoot->SetLocalPosition(Vec3{0, GachaMachine::moveupOffset, 0});
     ui::Sprite(moveRoot, {.at = globeAt, .atlas = atlas, .sprite = "globe_back", .depth = depth::globeBack});
     Walls(moveRoot);
     machine.lever = Lever(moveRoot);
@@ -225,7 +229,9 @@ Ref<Node> OpenEffect(AnyNode parent, GachaMachine& machine) {
 
 Ref<GachaMachine> Machine(AnyNode parent) {
     const auto panel = ui::Panel(parent, {.name = "Machine", .depth = 1});
-    Node& root = *ui::Group(panel, {.name = "GachaMachine", .at = machineAt, .active = false});
+    // Shown from the start, so that the notice of a first visit opens over the machine standing empty; it sinks out
+    // of sight and rises again once the capsules drop.
+    Node& root = *ui::Group(panel, {.name = "GachaMachine", .at = machineAt});
     auto& camera = root.Add<Camera>();
     // A length at the depth of the globe's centre is seen at its own size.
     camera.eye = {0, 0, -World::current().viewSize().y / 2 / std::tan(glm::radians(camera.fieldOfView) / 2)};

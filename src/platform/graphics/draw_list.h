@@ -63,4 +63,9 @@ private:
     std::optional<Rect> clip_;
 };
 
+// Where two lists draw differently, in world units, so that only that part of the picture need be drawn again. The
+// batches that stay alike at both ends are matched and left out; the area covers what lies between them in either
+// list, each batch within its clip. Empty when the lists draw alike; none when they are drawn at other densities.
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
+
 }  // namespace gorvex

@@ -128,6 +128,19 @@ uint32_t Premultiplied(uint32_t rgba) {
     return channel(0) | channel(8) | channel(16) | alpha << 24;
 }
 
+// The pixels that a batch's triangles reach, rounded outwards.
+Rect Covered(const DrawList& list, const DrawList::Batch& batch, const Viewport& viewport) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        const Vec2 at = list.vertices()[list.indices()[i]].position;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    if (low.x > high.x) return {};
+    return {glm::floor(viewport.ToPixels({low.x, high.y})), glm::ceil(viewport.ToPixels({high.x, low.y}))};
+}
+
 // OpenGL counts rows from the bottom.
 void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels, ImageSize surface) {
     const glm::ivec2 size = pixels.size();
@@ -158,19 +171,30 @@ GlRenderer* GlRenderer::current() {
     return running;
 }
 
-void GlRenderer::Draw(const DrawList& list, const Viewport& viewport, ImageSize surface) {
+void GlRenderer::Draw(const DrawList& list, const Viewport& viewport, ImageSize surface,
+                      const std::optional<Rect>& part) {
     pixelsPerUnit_ = list.pixelsPerUnit;
     UploadMissing(list);
     SetVertices(list);
     SetArea(glViewport, viewport.pixels, surface);
     glLoadIdentity();
     glScalef(2 / viewport.viewSize.x, 2 / viewport.viewSize.y, 1);
-    glDisable(GL_SCISSOR_TEST);
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        SetArea(glScissor, *part, surface);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClear(GL_COLOR_BUFFER_BIT);
 
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list.batches()) {
-        SetArea(glScissor, batch.clip ? viewport.Scissor(*batch.clip) : viewport.pixels, surface);
+        Rect area = batch.clip ? viewport.Scissor(*batch.clip) : viewport.pixels;
+        if (part) {
+            area = area.Intersection(*part).Intersection(Covered(list, batch, viewport));
+            if (area.size().x <= 0 || area.size().y <= 0) continue;
+        }
+        SetArea(glScissor, area, surface);
         glBlendFunc(GL_ONE, batch.blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         if (batch.texture) {
             glEnable(GL_TEXTURE_2D);

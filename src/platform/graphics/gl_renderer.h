@@ -1,6 +1,7 @@
 // Draws frames with OpenGL, and keeps the textures there. It lives as long as the window's context.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/texture.h"
@@ -18,7 +19,10 @@ public:
     // None in a run without a window.
     static GlRenderer* current();
 
-    void Draw(const DrawList& list, const Viewport& viewport, ImageSize surface);
+    // With a part, in whole pixels from the surface's top left, only that part is drawn again over what the surface
+    // holds.
+    void Draw(const DrawList& list, const Viewport& viewport, ImageSize surface,
+              const std::optional<Rect>& part = std::nullopt);
     // Draws aside from the window.
     Image Render(const DrawList& list, Vec2 viewSize, ImageSize size);
 

@@ -115,6 +115,13 @@ void Texture::Preload() {
     if (GlRenderer* renderer = GlRenderer::current()) renderer->Preload(*backing_);
 }
 
+void Texture::Unload() {
+    GlRenderer* renderer = GlRenderer::current();
+    if (!renderer || !backing_->reload || (backing_->name == 0 && !backing_->decoding.valid())) return;
+    renderer->Forget(*backing_);
+    backing_->Restart();
+}
+
 void Texture::DrawnUpTo(float scale) {
     backing_->largestScale = std::max(backing_->largestScale, scale);
 }

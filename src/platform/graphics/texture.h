@@ -34,6 +34,9 @@ public:
     // Without a window it is ready at once.
     void Preload();
     bool isReady() const;
+    // Lets go of the window's copy of a picture that is not shown for a while; the next drawing or preload reads it
+    // again. One that cannot be read again keeps its copy, as does every picture without a window.
+    void Unload();
     // A picture drawn larger than its size, up to this many times, keeps the texels for that. One that says nothing
     // of its scale when made keeps every texel until this is known.
     void DrawnUpTo(float scale);

@@ -17,6 +17,10 @@ constexpr float unitsPerMetre = 100;
 constexpr float restingDrift = 1;     // units
 constexpr float restingTurn = 0.02f;  // radians
 constexpr int restingSteps = 25;
+// Below these speeds for two seconds, a body and those that it touches fall asleep in the simulation, as a pile of
+// balls must: its shiver never dies away alone. In metres and radians a second.
+constexpr float sleepingSpeed = 0.5f;
+constexpr float sleepingSpin = 1;
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -67,6 +71,9 @@ public:
     btDiscreteDynamicsWorld& world() { return world_; }
 
     Event<> onBeforeStep;
+    // A floor that turns away or a wall that pushes would leave a sleeping body where it was, so a moving kinematic
+    // body wakes them all.
+    Event<> onWake;
 
 private:
     static btDefaultCollisionConstructionInfo SmallPools() {
@@ -89,7 +96,9 @@ struct RigidBody::Body : Object {
     Body(Node& node, const BodySpec& spec) : node(node), motion(spec.motion), previous(TransformOf(node)) {
         BuildShape(spec);
         rigid.emplace(Construction(spec));
-        rigid->setActivationState(DISABLE_DEACTIVATION);
+        rigid->setSleepingThresholds(sleepingSpeed, sleepingSpin);
+        // A kinematic body that is awake wakes whatever touches it at every step, so it sleeps as well while it is
+        // not moved.
         if (motion == BodySpec::Motion::Kinematic) rigid->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
         if (spec.shapes.empty()) {
             simulation->world().addRigidBody(&*rigid, 0, 0);
@@ -99,6 +108,7 @@ struct RigidBody::Body : Object {
         rigid->setGravity(Metres(spec.gravity));
         shown = node.pose();
         simulation->onBeforeStep.Add(*this, [this] { TakePose(); });
+        simulation->onWake.Add(*this, [this] { Wake(); });
     }
 
     ~Body() override { simulation->world().removeRigidBody(&*rigid); }
@@ -123,6 +133,7 @@ struct RigidBody::Body : Object {
         info.m_linearDamping = 1 - std::exp(-spec.drag);
         info.m_angularDamping = 1 - std::exp(-spec.angularDrag);
         info.m_friction = spec.friction;
+        info.m_rollingFriction = info.m_spinningFriction = spec.rollingFriction / unitsPerMetre;
         info.m_restitution = spec.bounciness;
         return info;
     }
@@ -132,11 +143,11 @@ struct RigidBody::Body : Object {
         return pose.origin != shown.origin || pose.x != shown.x || pose.y != shown.y;
     }
 
-    // Bodies never sleep in the simulation, since a resting ball must fall as soon as its floor turns. One that has
-    // lain still for a while asks for no frames of its own; whatever moves it next comes with frames of its own.
+    // One that sleeps, or has lain still for a while, asks for no frames of its own; whatever moves it next comes
+    // with frames of its own.
     bool isResting() const {
         if (motion != BodySpec::Motion::Dynamic) return true;
-        return stillSteps >= restingSteps;
+        return !rigid->isActive() || stillSteps >= restingSteps;
     }
 
     void CountStillSteps() {
@@ -151,11 +162,19 @@ struct RigidBody::Body : Object {
         }
     }
 
+    void Wake() {
+        rigid->activate(true);
+        stillSteps = 0;
+    }
+
     void TakePose() {
         if (motion == BodySpec::Motion::Kinematic) {
-            rigid->setWorldTransform(TransformOf(node));
+            const btTransform now = TransformOf(node);
+            if (!(now == rigid->getWorldTransform())) simulation->onWake();
+            rigid->setWorldTransform(now);
         } else if (motion == BodySpec::Motion::Dynamic && WasMoved()) {
             rigid->setCenterOfMassTransform(TransformOf(node));
+            Wake();
             shown = node.pose();
         }
         previous = rigid->getWorldTransform();
@@ -197,11 +216,15 @@ void RigidBody::SetIsKinematic(bool kinematic) {
 }
 
 void RigidBody::AddForce(Vec3 force) {
-    if (body_) body_->rigid->applyCentralForce(Metres(force));
+    if (!body_) return;
+    body_->Wake();
+    body_->rigid->applyCentralForce(Metres(force));
 }
 
 void RigidBody::AddTorque(Vec3 torque) {
-    if (body_) body_->rigid->applyTorque(Metres(torque) / unitsPerMetre);
+    if (!body_) return;
+    body_->Wake();
+    body_->rigid->applyTorque(Metres(torque) / unitsPerMetre);
 }
 
 Vec3 RigidBody::velocity() const {
@@ -209,7 +232,9 @@ Vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
-    if (body_) body_->rigid->setLinearVelocity(Metres(velocity));
+    if (!body_) return;
+    body_->Wake();
+    body_->rigid->setLinearVelocity(Metres(velocity));
 }
 
 void RigidBody::OnEnable() {

@@ -40,6 +40,9 @@ struct BodySpec {
     float angularDrag = 0.05f;
     float friction = 0.6f;  // these two are multiplied by the other body's
     float bounciness = 0.5f;
+    // How far ahead of its lowest point a rolling or spinning body is held back, in units, taken with the other body's
+    // friction. Without it a ball rolls on for as long as nothing stops it.
+    float rollingFriction = 0;
 };
 
 class RigidBody : public Component {

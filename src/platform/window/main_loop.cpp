@@ -85,12 +85,14 @@ private:
         const bool isPreloading = window_.renderer().ContinuePreloads();
         next_.pixelsPerUnit = window_.scale() / world_.unitsPerPixel();
         world_.Draw(next_);
-        if (!std::exchange(isStale_, false) && next_ == shown_) return isPreloading;
+        const bool isStale = std::exchange(isStale_, false);
+        if (!isStale && next_ == shown_) return isPreloading;
 
+        const std::optional<Rect> changed = isStale ? std::nullopt : ChangedArea(shown_, next_);
         std::swap(next_, shown_);
         // Frees the last screen's textures before the new ones come.
         next_.Clear();
-        window_.Present(shown_, world_.viewSize());
+        window_.Present(shown_, world_.viewSize(), changed);
         if (const auto later = std::exchange(afterFirstFrame_, {})) LogFailure(later);
         return true;
     }

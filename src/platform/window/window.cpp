@@ -1,8 +1,11 @@
 #include "platform/window/window.h"
 
+#include <GL/glx.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -13,6 +16,16 @@ namespace {
 // The rest is left for the title bar and a margin.
 constexpr float shareOfMonitor = 0.92f;
 constexpr int smallestSide = 160;
+
+// A frame that changes in more of the window than this is drawn whole and swapped in, in step with the monitor.
+constexpr float mostOfWindowCopied = 0.4f;
+// Around a change, for what filtering and rounding spread into the pixels next to it.
+constexpr float partMargin = 2;
+
+template <typename Function>
+Function GlxFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
 
 // Left to itself, SDL falls back on a window that nobody can see.
 const char* DriversWithDisplay() {
@@ -58,6 +71,40 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
+// On X, Mesa's drivers copy a part of the back buffer into the window and leave the back buffer as it is, so that a
+// frame in which a few digits change costs those digits.
+struct Window::SubBufferCopy {
+    using Copy = void (*)(Display*, GLXDrawable, int, int, int, int);
+
+    static std::unique_ptr<SubBufferCopy> Find(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        const auto query = GlxFunction<const char* (*)(Display*, int)>("glXQueryExtensionsString");
+        const auto context = GlxFunction<int (*)(Display*, GLXContext, int, int*)>("glXQueryContext");
+        const auto copy = GlxFunction<Copy>("glXCopySubBufferMESA");
+        if (!query || !context || !copy) return nullptr;
+        int screen = 0;
+        if (context(info.info.x11.display, static_cast<GLXContext>(SDL_GL_GetCurrentContext()), GLX_SCREEN, &screen) !=
+            Success) {
+            return nullptr;
+        }
+        const char* extensions = query(info.info.x11.display, screen);
+        if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
+        return std::unique_ptr<SubBufferCopy>(new SubBufferCopy{info.info.x11.display, info.info.x11.window, copy});
+    }
+
+    // OpenGL counts rows from the bottom.
+    void operator()(const Rect& part, glm::ivec2 surface) const {
+        const glm::ivec2 size = part.size();
+        copy(display, drawable, static_cast<int>(part.min.x), surface.y - static_cast<int>(part.max.y), size.x, size.y);
+    }
+
+    Display* display;
+    GLXDrawable drawable;
+    Copy copy;
+};
+
 Window::Window(const std::string& title, ScreenSize screen)
     : screen_(screen.width, screen.height),
       window_(nullptr, SDL_DestroyWindow),
@@ -74,6 +121,7 @@ Window::Window(const std::string& title, ScreenSize screen)
     SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(1);
     renderer_.emplace();
+    subBufferCopy_ = SubBufferCopy::Find(window_.get());
 }
 
 Window::~Window() = default;
@@ -100,10 +148,34 @@ Vec2 Window::ToWindow(Vec2 screenPosition) const {
     return {area.min.x + offset.x, area.max.y - offset.y};
 }
 
-void Window::Present(const DrawList& list, Vec2 viewSize) {
+void Window::Present(const DrawList& list, Vec2 viewSize, const std::optional<Rect>& changed) {
     const glm::ivec2 surface = sizeInPixels();
-    renderer_->Draw(list, {viewSize, Fit(surface)}, {surface.x, surface.y});
-    SDL_GL_SwapWindow(window_.get());
+    const Viewport viewport{viewSize, Fit(surface)};
+    const ImageSize pixels{surface.x, surface.y};
+    const std::optional<Rect> part =
+        changed && subBufferCopy_ && surface == presentedSize_ ? PartToDraw(*changed, viewport, surface) : std::nullopt;
+    presentedSize_ = surface;
+    if (!part) {
+        renderer_->Draw(list, viewport, pixels);
+        SDL_GL_SwapWindow(window_.get());
+        backHoldsShown_ = false;
+        return;
+    }
+    if (part->size().x <= 0 || part->size().y <= 0) return;
+    // After a swap the back buffer may hold an older frame, so it is drawn whole once; the window takes only the part.
+    renderer_->Draw(list, viewport, pixels, backHoldsShown_ ? part : std::nullopt);
+    (*subBufferCopy_)(*part, surface);
+    backHoldsShown_ = true;
+}
+
+std::optional<Rect> Window::PartToDraw(const Rect& changed, const Viewport& viewport, glm::ivec2 surface) {
+    if (changed.size().x <= 0 || changed.size().y <= 0) return Rect{};
+    const Rect part = Rect{glm::floor(viewport.ToPixels({changed.min.x, changed.max.y})) - partMargin,
+                           glm::ceil(viewport.ToPixels({changed.max.x, changed.min.y})) + partMargin}
+                          .Intersection({{0, 0}, Vec2{surface}});
+    const Vec2 size = part.size();
+    if (size.x * size.y > mostOfWindowCopied * static_cast<float>(surface.x * surface.y)) return std::nullopt;
+    return part;
 }
 
 Vec2 Window::sizeInPoints() const {

@@ -29,7 +29,9 @@ public:
     Vec2 ToWindow(Vec2 screenPosition) const;
 
     GlRenderer& renderer() { return *renderer_; }
-    void Present(const DrawList& list, Vec2 viewSize);
+    // Told the part of the screen that changed since the last frame, in world units, it draws and copies only that
+    // part where it can; none draws the whole.
+    void Present(const DrawList& list, Vec2 viewSize, const std::optional<Rect>& changed = std::nullopt);
 
 private:
     struct Video {
@@ -41,12 +43,20 @@ private:
     Vec2 sizeInPixels() const;
     // Where the screen lies in a window of this size.
     Rect Fit(Vec2 size) const;
+    // The pixels to draw again, when they are few enough to be copied into the window alone.
+    static std::optional<Rect> PartToDraw(const Rect& changed, const Viewport& viewport, glm::ivec2 surface);
+
+    struct SubBufferCopy;
 
     Vec2 screen_;
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::optional<GlRenderer> renderer_;
+    std::unique_ptr<SubBufferCopy> subBufferCopy_;  // none where the driver cannot copy a part of the frame
+    glm::ivec2 presentedSize_{0, 0};
+    // The back buffer holds the frame on the screen, as it does after a copy and not always after a swap.
+    bool backHoldsShown_ = false;
 };
 
 }  // namespace gorvex

@@ -1,0 +1,47 @@
+#include "app/windowed.h"
+
+#include <malloc.h>
+
+#include <csignal>
+#include <future>
+
+#include "app/app.h"
+#include "app/screens.h"
+#include "platform/core/files.h"
+#include "platform/core/home_folder.h"
+#include "platform/services/linux_desktop.h"
+#include "platform/window/main_loop.h"
+
+namespace gorvex {
+
+void PrepareProcess() {
+    std::signal(SIGPIPE, SIG_IGN);
+    // Pictures are decoded on short-lived threads. Left to itself, the allocator gives each thread a heap and keeps a
+    // picture's worth of freed memory in every one.
+    constexpr int largeBlock = 4'000'000;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
+}
+
+void PlayInWindow(DeviceOptions options, const std::string& firstScreen) {
+    options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
+    const HomeLock lock(options.home);
+
+    // Opening the window is the slowest step of the start, so the back end starts meanwhile.
+    auto starting = std::async(std::launch::async, [&options] { return std::make_unique<App>(options); });
+    Window window("ゴルヴェクスPrime", options.screen);
+    const std::unique_ptr<App> app = starting.get();
+
+    const Device device(options);
+    Desktop::Install(std::make_unique<LinuxDesktop>());
+    World world;
+    App::Launch(world);
+    if (firstScreen != gorvex::firstScreen) world.LoadScreen(firstScreen);
+    // Nobody sees the icon before the window shows something.
+    RunMainLoop(window, world, [&window, &device] {
+        window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));
+    });
+}
+
+}  // namespace gorvex

@@ -1,0 +1,17 @@
+// The game in a window of the desktop, for as long as the window is open.
+#pragma once
+
+#include <string>
+
+#include "platform/core/device.h"
+
+namespace gorvex {
+
+// Sets up the process as the game wants it: the heap, and a peer that hangs up as the error of one transfer.
+void PrepareProcess();
+
+// Plays from the given screen; the game itself starts at the boot screen. Raises when the home is taken by another
+// run, or there is no display.
+void PlayInWindow(DeviceOptions options, const std::string& firstScreen);
+
+}  // namespace gorvex
