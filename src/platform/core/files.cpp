@@ -94,6 +94,11 @@ void FailIfInjected(std::string_view action, const fs::path& path) {
         const std::scoped_lock lock(injectedLock);
         if (injected && Within(path, injected->first)) code = injected->second;
     }
+    // As on a disk: a full one still deletes, and nothing fails to delete what is not there.
+    if (action == "delete") {
+        struct stat status{};
+        if (code == ENOSPC || code == EDQUOT || lstat(path.c_str(), &status) != 0) code = 0;
+    }
     if (code != 0) Fail(action, path, code);
 }
 

@@ -35,7 +35,7 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 // when the outermost call ends: a crash leaves all of the files old or all of them new. What the action reads sees
 // its own writes, and what it wrote before raising lands all the same. This raises when the writes cannot land: when
 // not even their list could be written, every file is as it was; else the rest land before any other write, or at
-// the next start.
+// the next start. A file whose place is taken for good is kept as Write keeps it, and the others land without it.
 void Together(const std::function<void()>& action);
 // How many writes and deletes have failed in this process, so that a check can tell that each was logged once.
 int64_t FailedChanges();
