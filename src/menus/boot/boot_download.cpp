@@ -6,6 +6,7 @@
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_base.h"
 #include "kit/dialogs/dialog_yn.h"
+#include "kit/dialogs/save_notice.h"
 #include "menus/boot/boot.h"
 #include "menus/title/title_control.h"
 #include "platform/scene/world.h"
@@ -35,15 +36,30 @@ void AnnounceNewSets() {
     TitleControl::AddServerMessagesOpenCollection(news);
 }
 
-Routine AskToStartAnyway() {
+class SaveNoticeHeld {
+public:
+    SaveNoticeHeld() : notice_(SaveNotice::instance()) {
+        if (notice_) notice_->Hold();
+    }
+    ~SaveNoticeHeld() {
+        if (notice_) notice_->Release();
+    }
+    SaveNoticeHeld(const SaveNoticeHeld&) = delete;
+    SaveNoticeHeld& operator=(const SaveNoticeHeld&) = delete;
+
+    std::optional<Files::Trouble> TakeWaiting() const { return notice_ ? notice_->TakeWaiting() : std::nullopt; }
+
+private:
+    Ref<SaveNotice> notice_;
+};
+
+Routine AskToStartAnyway(std::string question) {
     const auto dialog = CreateTemplate::CreateFromResources<DialogYN>();
     // Below the logo that the screen shows above it.
     dialog->Get<DialogAdjuster>()->window->node().SetLocalPosition({0, failedWindowY});
     dialog->buttonIdYes = ButtonSetting::Id::Start;
     dialog->buttonIdNo = ButtonSetting::Id::Exit;
-    co_await dialog->Open(
-        "データの取得に失敗しました。\n通信状態をご確認ください。\n\n一部の演出が正常に表示されない\n場合があります。\n"
-        "このままゲームを開始しますか？");
+    co_await dialog->Open(std::move(question));
     if (!dialog->result()) World::current().RequestQuit();
     dialog->node().Destroy();
 }
@@ -58,6 +74,8 @@ void Boot::SetPercent(float value) {
 Routine Boot::ProcessDownload() {
     World::current().keepsScreenAwake = true;
     featherManager_vol2->SetActive(true);
+    // A bundle that could not be kept is told of in the question below, not as a save of the game.
+    const SaveNoticeHeld held;
     const RoutineHandle progress = StartRoutine(UpdateDownloadPercent());
     co_await StartRoutine(BundleManager::instance().Download());
 
@@ -67,9 +85,14 @@ Routine Boot::ProcessDownload() {
     featherManager_vol2->SetActive(false);
     World::current().keepsScreenAwake = false;
 
+    const std::optional<Files::Trouble> unkept = BundleManager::instance().hasError() ? held.TakeWaiting()
+                                                                                        : std::nullopt;
     if (BundleManager::instance().hasError()) {
         onDownloadFailed();
-        co_await AskToStartAnyway();
+        co_await AskToStartAnyway(unkept ? SaveNotice::DownloadQuestionOf(*unkept)
+                                         : "データの取得に失敗しました。\n通信状態をご確認ください。\n\n"
+                                           "一部の演出が正常に表示されない\n場合があります。\n"
+                                           "このままゲームを開始しますか？");
     } else {
         AnnounceNewSets();
     }

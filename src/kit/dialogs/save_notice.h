@@ -1,0 +1,34 @@
+// Tells the player, in a message dialog, that saving has stopped and why: once a run for each cause, on the screen
+// that stands when it first comes up.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "kit/singleton_component.h"
+#include "platform/core/files.h"
+
+namespace gorvex {
+
+class SaveNotice : public SingletonComponent<SaveNotice> {
+public:
+    static std::string MessageOf(Files::Trouble trouble);
+    // Where the start's download could not keep what it fetched, in place of the question about the network.
+    static std::string DownloadQuestionOf(Files::Trouble trouble);
+
+    // While held, causes wait instead of being shown, for one who may tell of them in its own words.
+    void Hold() { ++holds_; }
+    void Release() { --holds_; }
+    // The first cause that waits, which is then the caller's to tell.
+    std::optional<Files::Trouble> TakeWaiting();
+
+private:
+    void Update() override;
+    Wakeup NextWork() override;
+
+    std::deque<Files::Trouble> waiting_;
+    int holds_ = 0;
+};
+
+}  // namespace gorvex
