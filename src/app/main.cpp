@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "app/start_refusal.h"
 #include "platform/core/files.h"
 #include "platform/core/home_folder.h"
 #include "platform/services/linux_desktop.h"
@@ -79,7 +80,8 @@ void RefuseLandscape(ScreenSize screen) {
                     screen.height, screen.height, screen.width));
 }
 
-void Play(DeviceOptions options) {
+// Sets isStarted once the game runs, after which a failure is no longer one of the start.
+void Play(DeviceOptions options, bool& isStarted) {
     RefuseLandscape(options.screen);
     options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
     const HomeLock lock(options.home);
@@ -93,6 +95,7 @@ void Play(DeviceOptions options) {
     Desktop::Install(std::make_unique<LinuxDesktop>());
     World world;
     App::Launch(world);
+    isStarted = true;
     // Nobody sees the icon before the window shows something.
     RunMainLoop(window, world, [&window, &device] {
         window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));
@@ -101,7 +104,7 @@ void Play(DeviceOptions options) {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     DeviceOptions options;
     CLI::App command("Gorvex Prime, a climbing card game.", "gorvex");
     AddOptions(command, options);
@@ -110,9 +113,15 @@ int main(int argc, char** argv) try {
     // A peer that hangs up is an error of that one transfer.
     std::signal(SIGPIPE, SIG_IGN);
     KeepHeapSmall();
-    Play(std::move(options));
-    return 0;
-} catch (const std::exception& error) {
-    std::fprintf(stderr, "gorvex: %s\n", error.what());
-    return 1;
+    const ScreenSize screen = options.screen;
+    bool isStarted = false;
+    try {
+        Play(std::move(options), isStarted);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gorvex: %s\n", error.what());
+        // A landscape size is a mistake on the command line, made by somebody who reads standard error.
+        if (!isStarted && screen.width <= screen.height) ShowStartRefusal(screen, RefusalMessageOf(error));
+        return 1;
+    }
 }
