@@ -26,7 +26,7 @@ std::string SaveNotice::DownloadQuestionOf(Files::Trouble trouble) {
                       : trouble == Files::Trouble::ReadOnly ? "保存先が読み取り専用のため、\n"
                                                             : "保存先のフォルダに書き込めないため、\n";
     return std::string(why) +
-           "データを保存できませんでした。\n\n一部の演出が正常に表示されない\n場合があります。\n"
+           "ダウンロードしたデータを\n保存できませんでした。\n\n一部の演出が正常に表示されない\n場合があります。\n"
            "このままゲームを開始しますか？";
 }
 
