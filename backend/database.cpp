@@ -40,10 +40,12 @@ constexpr size_t LONGEST_PATH = 512 - sizeof("-journal");
 
 void RefuseLongPath(const std::filesystem::path& file) {
     if (file.native().size() <= LONGEST_PATH) return;
-    throw std::system_error(ENAMETOOLONG, std::generic_category(), fmt::format(
-        "server database: the path of {} has {} characters, and the database can be opened only by a path of at "
-        "most {}; move the saved game to a folder with a shorter path and name it with --home",
-        file.filename().string(), file.native().size(), LONGEST_PATH));
+    throw std::system_error(
+        ENAMETOOLONG, std::generic_category(),
+        fmt::format(
+            "server database: the path of {} has {} characters, and the database can be opened only by a path of at "
+            "most {}; move the saved game to a folder with a shorter path and name it with --home",
+            file.filename().string(), file.native().size(), LONGEST_PATH));
 }
 
 // The database is the home's own file. A link in its place, dangling or not, or a second name of it elsewhere would

@@ -64,22 +64,20 @@ std::string RefusalMessageOf(const std::exception& failure) {
     if (dynamic_cast<const HomeInUse*>(&failure)) {
         return "ゲームはすでに起動しています。\n\n同じ保存先では、\nひとつずつしか遊べません。";
     }
-    const auto* system = dynamic_cast<const std::system_error*>(&failure);
-    const int code = system && system->code().category() == std::generic_category() ? system->code().value() : 0;
+    int code = 0;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+        const std::error_condition condition = system->code().default_error_condition();
+        if (condition.category() == std::generic_category()) code = condition.value();
+    }
     switch (code) {
-        case EROFS:
-            return std::string("保存先が読み取り専用のため、\n") + tail;
+        case EROFS: return std::string("保存先が読み取り専用のため、\n") + tail;
         case ENOSPC:
-        case EDQUOT:
-            return std::string("端末の空き容量が足りないため、\n") + tail;
+        case EDQUOT: return std::string("端末の空き容量が足りないため、\n") + tail;
         case EACCES:
         case EPERM:
-        case ENOTDIR:
-            return std::string("保存先のフォルダに書き込めないため、\n") + tail;
-        case ENAMETOOLONG:
-            return std::string("保存先のフォルダの名前が長すぎるため、\n") + tail;
-        default:
-            return std::string("問題が起きたため、\n") + tail;
+        case ENOTDIR: return std::string("保存先のフォルダに書き込めないため、\n") + tail;
+        case ENAMETOOLONG: return std::string("保存先のフォルダの名前が長すぎるため、\n") + tail;
+        default: return std::string("問題が起きたため、\n") + tail;
     }
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "support/device/broken_file.h"
 #include "backend_fixture.h"
+#include "support/device/broken_file.h"
 
 namespace gorvex::backend {
 namespace {
@@ -32,12 +32,8 @@ TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
                 fs::rename(file(), outside);
                 fs::create_symlink(outside, file());
                 break;
-            case Planted::HardLink:
-                fs::create_hard_link(file(), outside);
-                break;
-            case Planted::Journal:
-                fs::create_symlink(outside, file().string() + "-journal");
-                break;
+            case Planted::HardLink: fs::create_hard_link(file(), outside); break;
+            case Planted::Journal: fs::create_symlink(outside, file().string() + "-journal"); break;
         }
         const std::string before = test::Fingerprint(outside);
         Restart();

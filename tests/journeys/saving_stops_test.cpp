@@ -42,8 +42,8 @@ TEST(SavingStops, APlayerIsToldOnceAndKeepsWhatWasSavedBefore) {
         int code;
         Files::Trouble trouble;
     };
-    for (const Case& row : {Case{"full", ENOSPC, Files::Trouble::DiskFull},
-                            Case{"read_only", EROFS, Files::Trouble::ReadOnly}}) {
+    for (const Case& row :
+         {Case{"full", ENOSPC, Files::Trouble::DiskFull}, Case{"read_only", EROFS, Files::Trouble::ReadOnly}}) {
         TempFolder folder;
         const fs::path home = folder.path() / "home";
         GameDriver game({.home = home});

@@ -124,8 +124,7 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
             fs::remove_all(data);
             fs::create_directory_symlink(elsewhere.path(), data);
         }
-        for (const char* name :
-             {"record.draft-a1B2c3", "preferences/preferences.json.draft-XyZ987", "record.json"}) {
+        for (const char* name : {"record.draft-a1B2c3", "preferences/preferences.json.draft-XyZ987", "record.json"}) {
             Files::WriteText(data / name, "");
         }
         device.Restart();
@@ -209,9 +208,9 @@ TEST(Files, APendingListLandsThroughALinkedFolder) {
         EXPECT_EQ(OnDisk(data / "preferences" / "preferences.json"), "{}") << why;
         EXPECT_FALSE(fs::exists(data / "gone")) << why;
         EXPECT_EQ(OnDisk(home / "books.json"), "{}") << why;
-        EXPECT_TRUE(fs::is_symlink(linked == Linked::Home          ? link
-                                   : linked == Linked::Data        ? data
-                                                                   : data / "preferences"))
+        EXPECT_TRUE(fs::is_symlink(linked == Linked::Home   ? link
+                                   : linked == Linked::Data ? data
+                                                            : data / "preferences"))
             << why << ": the link stays";
         if (linked == Linked::Data) EXPECT_EQ(OnDisk(disk / "record"), "new record") << why;
     }

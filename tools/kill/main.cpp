@@ -31,8 +31,8 @@ using Clock = std::chrono::steady_clock;
 struct KillOptions {
     int kills = 20;
     uint32_t seed = 1;
-    double span = 4;  // seconds after a start's check within which the kill falls
-    fs::path folder;  // empty: a temporary one, removed after a success
+    double span = 4;          // seconds after a start's check within which the kill falls
+    fs::path folder;          // empty: a temporary one, removed after a success
     bool linkedData = false;  // the home's data folder is a link to a folder beside it, as to another disk
 };
 

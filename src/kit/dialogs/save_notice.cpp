@@ -14,8 +14,7 @@ std::string SaveNotice::MessageOf(Files::Trouble trouble) {
         case Files::Trouble::ReadOnly:
             return "保存先が読み取り専用のため、\nデータを保存できませんでした。\n\nこのまま遊べますが、\n"
                    "進み具合は保存されません。";
-        case Files::Trouble::Unwritable:
-            break;
+        case Files::Trouble::Unwritable: break;
     }
     return "保存先のフォルダに書き込めないため、\nデータを保存できませんでした。\n\nこのまま遊べますが、\n"
            "フォルダの権限を直すまで\n進み具合は保存されません。";

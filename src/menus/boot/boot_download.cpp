@@ -85,8 +85,8 @@ Routine Boot::ProcessDownload() {
     featherManager_vol2->SetActive(false);
     World::current().keepsScreenAwake = false;
 
-    const std::optional<Files::Trouble> unkept = BundleManager::instance().hasError() ? held.TakeWaiting()
-                                                                                        : std::nullopt;
+    const std::optional<Files::Trouble> unkept =
+        BundleManager::instance().hasError() ? held.TakeWaiting() : std::nullopt;
     if (BundleManager::instance().hasError()) {
         onDownloadFailed();
         co_await AskToStartAnyway(unkept ? SaveNotice::DownloadQuestionOf(*unkept)
