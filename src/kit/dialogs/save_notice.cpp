@@ -17,7 +17,7 @@ std::string SaveNotice::MessageOf(Files::Trouble trouble) {
         case Files::Trouble::Unwritable: break;
     }
     return "保存先のフォルダに書き込めないため、\nデータを保存できませんでした。\n\nこのまま遊べますが、\n"
-           "フォルダの権限を直すまで\n進み具合は保存されません。";
+           "保存先を直すまで\n進み具合は保存されません。";
 }
 
 std::string SaveNotice::DownloadQuestionOf(Files::Trouble trouble) {
@@ -29,20 +29,38 @@ std::string SaveNotice::DownloadQuestionOf(Files::Trouble trouble) {
            "このままゲームを開始しますか？";
 }
 
-void SaveNotice::Update() {
+void SaveNotice::TakeNewTroubles() {
     for (const Files::Trouble trouble : Files::TakeNewTroubles()) waiting_.push_back(trouble);
+}
+
+void SaveNotice::Update() {
+    TakeNewTroubles();
     // A dialog made while the screen changes would go with the screen that it leaves.
     if (waiting_.empty() || holds_ > 0 || TransitionScene::isRunning() || !UIRoot::Find()) return;
     DialogCommon::Create(MessageOf(waiting_.front()));
     waiting_.pop_front();
 }
 
-std::optional<Files::Trouble> SaveNotice::TakeWaiting() {
-    for (const Files::Trouble trouble : Files::TakeNewTroubles()) waiting_.push_back(trouble);
-    if (waiting_.empty()) return std::nullopt;
-    const Files::Trouble first = waiting_.front();
-    waiting_.pop_front();
-    return first;
+SaveNotice::Held::Held() : notice_(instance()) {
+    if (!notice_) return;
+    ++notice_->holds_;
+    notice_->TakeNewTroubles();
+    waitingBefore_ = notice_->waiting_.size();
+}
+
+SaveNotice::Held::~Held() {
+    if (notice_) --notice_->holds_;
+}
+
+std::optional<Files::Trouble> SaveNotice::Held::TakeNew() {
+    if (!notice_) return std::nullopt;
+    notice_->TakeNewTroubles();
+    auto& waiting = notice_->waiting_;
+    if (waiting.size() <= waitingBefore_) return std::nullopt;
+    const auto first = waiting.begin() + static_cast<std::ptrdiff_t>(waitingBefore_);
+    const Files::Trouble trouble = *first;
+    waiting.erase(first);
+    return trouble;
 }
 
 Wakeup SaveNotice::NextWork() {

@@ -17,15 +17,28 @@ public:
     // Where the start's download could not keep what it fetched, in place of the question about the network.
     static std::string DownloadQuestionOf(Files::Trouble trouble);
 
-    // While held, causes wait instead of being shown, for one who may tell of them in its own words.
-    void Hold() { ++holds_; }
-    void Release() { --holds_; }
-    // The first cause that waits, which is then the caller's to tell.
-    std::optional<Files::Trouble> TakeWaiting();
+    // While one lives, causes wait instead of being shown: for a screen that moves on by itself and would take the
+    // message with it, and for one who may tell of them in its own words.
+    class Held {
+    public:
+        Held();
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+        // The first cause that has come up while this one lived, which is then the caller's to tell.
+        std::optional<Files::Trouble> TakeNew();
+
+    private:
+        Ref<SaveNotice> notice_;
+        size_t waitingBefore_ = 0;
+    };
 
 private:
     void Update() override;
     Wakeup NextWork() override;
+
+    void TakeNewTroubles();
 
     std::deque<Files::Trouble> waiting_;
     int holds_ = 0;

@@ -36,23 +36,6 @@ void AnnounceNewSets() {
     TitleControl::AddServerMessagesOpenCollection(news);
 }
 
-class SaveNoticeHeld {
-public:
-    SaveNoticeHeld() : notice_(SaveNotice::instance()) {
-        if (notice_) notice_->Hold();
-    }
-    ~SaveNoticeHeld() {
-        if (notice_) notice_->Release();
-    }
-    SaveNoticeHeld(const SaveNoticeHeld&) = delete;
-    SaveNoticeHeld& operator=(const SaveNoticeHeld&) = delete;
-
-    std::optional<Files::Trouble> TakeWaiting() const { return notice_ ? notice_->TakeWaiting() : std::nullopt; }
-
-private:
-    Ref<SaveNotice> notice_;
-};
-
 Routine AskToStartAnyway(std::string question) {
     const auto dialog = CreateTemplate::CreateFromResources<DialogYN>();
     // Below the logo that the screen shows above it.
@@ -75,7 +58,7 @@ Routine Boot::ProcessDownload() {
     World::current().keepsScreenAwake = true;
     featherManager_vol2->SetActive(true);
     // A bundle that could not be kept is told of in the question below, not as a save of the game.
-    const SaveNoticeHeld held;
+    SaveNotice::Held held;
     const RoutineHandle progress = StartRoutine(UpdateDownloadPercent());
     co_await StartRoutine(BundleManager::instance().Download());
 
@@ -85,8 +68,7 @@ Routine Boot::ProcessDownload() {
     featherManager_vol2->SetActive(false);
     World::current().keepsScreenAwake = false;
 
-    const std::optional<Files::Trouble> unkept =
-        BundleManager::instance().hasError() ? held.TakeWaiting() : std::nullopt;
+    const std::optional<Files::Trouble> unkept = BundleManager::instance().hasError() ? held.TakeNew() : std::nullopt;
     if (BundleManager::instance().hasError()) {
         onDownloadFailed();
         co_await AskToStartAnyway(unkept ? SaveNotice::DownloadQuestionOf(*unkept)
