@@ -521,11 +521,6 @@ std::vector<Trouble> TakeNewTroubles() {
     return news;
 }
 
-void MarkTold(Trouble trouble) {
-    const std::scoped_lock lock(troublesLock);
-    troubles[trouble] = true;
-}
-
 void Recover(const fs::path& home) {
     {
         const std::scoped_lock lock(keptLock);

@@ -45,8 +45,6 @@ int64_t FailedChanges();
 enum class Trouble { DiskFull, Unwritable, ReadOnly };
 // The causes that have come up in this run and that nobody has been told of yet; each is given once a run.
 std::vector<Trouble> TakeNewTroubles();
-// For one who has told the player already in a way of its own.
-void MarkTold(Trouble trouble);
 
 // For tests of a failing disk: from now on every write, delete and new folder beneath the folder fails with the
 // error code as the system's call would, until a code of 0 ends it.
