@@ -101,7 +101,7 @@ TEST(Files, WritesThatACrashCutShortLandBeforeAnyOther) {
             const ReadRightsDropped asAnyUser;
             EXPECT_ANY_THROW(Files::Together([&] {
                 Files::WriteText(home / "data" / "d", "new d");
-                Files::WriteText(home / "data" / "preferences" / "e", "new e");
+                Files::WriteText(home / "data" / "preferences" / "preferences.json", "new e");
             })) << row.why;
         }
         EXPECT_EQ(OnDisk(home / "data" / "d"), "(none)") << row.why;
@@ -110,7 +110,7 @@ TEST(Files, WritesThatACrashCutShortLandBeforeAnyOther) {
         fs::permissions(home / "data", fs::perms::owner_all);
         row.goOn(device);
         EXPECT_EQ(OnDisk(home / "data" / "d"), "new d") << row.why;
-        EXPECT_EQ(OnDisk(home / "data" / "preferences" / "e"), "new e") << row.why;
+        EXPECT_EQ(OnDisk(home / "data" / "preferences" / "preferences.json"), "new e") << row.why;
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << row.why;
     }
 }
@@ -134,7 +134,7 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
 }
 
 TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
-    const std::pair<char, const char*> strays[] = {
+    const std::pair<char, std::string> strays[] = {
         {'W', "data/../../outside/new"},
         {'D', "data/../../outside/mine"},
         {'W', "../outside/new"},
@@ -148,6 +148,11 @@ TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
         {'W', "pending-writes"},
         {'W', "data/record.draft-a1B2c3"},
         {'W', "data/preferences/deeper/file"},
+        {'W', "data/preferences/other.json"},
+        {'W', "data/.hidden"},
+        {'W', std::string("data/record\0/../../outside/new", 30)},
+        {'W', "data/record;rm"},
+        {'W', ""},
     };
     for (const auto& [kind, stray] : strays) {
         const std::string why = fmt::format("{} {}", kind, stray);

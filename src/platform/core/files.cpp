@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -286,18 +287,24 @@ Bytes Encode(const Changes& changes) {
     return out;
 }
 
-// Whether the game itself could have listed the path: a file directly in the home, in its data folder or in a folder
-// of that, never a draft, the list itself, the lock, nor anything of the bundle cache or the back end. Such a list
-// lands where the files are, as every other write of them does, also when a folder of the home is a link.
+// Whether the game itself could have listed the path: a file directly in the home or in its data folder, or the
+// preference file, by a plain name of the kind the game gives its files; never a draft, the list itself, the lock,
+// nor anything of the bundle cache or the back end. Such a list lands where the files are, as every other write of
+// them does, also when a folder of the home is a link.
 bool IsOwnName(const fs::path& path) {
+    constexpr size_t longestName = 64;
     std::vector<std::string> parts;
     for (const fs::path& part : path) parts.push_back(part.string());
     const auto plain = [](const std::string& name) {
-        return !name.empty() && name != "." && name != ".." && !name.starts_with('.') &&
-               name.find(draftMark) == std::string::npos;
+        const auto isPlain = [](char letter) {
+            return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-' || letter == '.';
+        };
+        return !name.empty() && name.size() <= longestName && name.front() != '.' &&
+               name.find(draftMark) == std::string::npos && std::ranges::all_of(name, isPlain);
     };
     if (parts.empty() || parts.size() > 3 || !std::ranges::all_of(parts, plain)) return false;
     if (parts.size() == 1) return parts[0] != pendingFile && parts[0] != "lock";
+    if (parts.size() == 3) return parts[0] == "data" && parts[1] == "preferences" && parts[2] == "preferences.json";
     return parts[0] == "data";
 }
 
