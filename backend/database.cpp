@@ -1,5 +1,11 @@
 #include "backend/database.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -29,11 +35,54 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// SQLite takes paths of at most 512 bytes, and the names of its journals are longer by "-journal".
+constexpr size_t LONGEST_PATH = 512 - sizeof("-journal");
+
+void RefuseLongPath(const std::filesystem::path& file) {
+    if (file.native().size() <= LONGEST_PATH) return;
+    throw std::system_error(
+        ENAMETOOLONG, std::generic_category(),
+        fmt::format(
+            "server database: the path of {} has {} characters, and the database can be opened only by a path of at "
+            "most {}; move the saved game to a folder with a shorter path and name it with --home",
+            file.filename().string(), file.native().size(), LONGEST_PATH));
+}
+
+// The database is the home's own file. A link in its place, dangling or not, or a second name of it elsewhere would
+// have the writes land outside the home: it becomes a file of its own with what it held. So do links planted where
+// the journals go.
+void MakeOwnFile(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    for (const char* journal : {"-journal", "-wal", "-shm"}) {
+        const fs::path beside = file.string() + journal;
+        std::error_code ignored;
+        if (fs::is_symlink(beside, ignored)) fs::remove(beside);
+    }
+    struct stat status{};
+    if (lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        throw std::system_error(errno, std::generic_category(), "server database");
+    }
+    if (!S_ISLNK(status.st_mode) && !(S_ISREG(status.st_mode) && status.st_nlink > 1)) return;
+    std::error_code error;
+    if (S_ISLNK(status.st_mode) && !fs::is_regular_file(file, error)) {
+        fs::remove(file);
+        return;
+    }
+    const fs::path copy = file.string() + ".copy";
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    fs::rename(copy, file);
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    RefuseLongPath(file);
+    MakeOwnFile(file);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    // Refuses a link that appears meanwhile.
+    const int result = sqlite3_open_v2(file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     Check(result == SQLITE_OK);
     // Journal files take over these permissions.

@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "app/wiring.h"
 #include "backend/server.h"
+#include "kit/dialogs/save_notice.h"
 
 namespace gorvex {
 
@@ -18,6 +19,7 @@ App::~App() = default;
 void App::Launch(World& world) {
     WireLayers();
     AddScreens(world);
+    SaveNotice::CreateInstance();
     world.LoadScreen(firstScreen);
 }
 

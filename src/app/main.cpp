@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/screens.h"
+#include "app/start_refusal.h"
 #include "app/windowed.h"
 
 namespace {
@@ -63,23 +64,29 @@ void RefuseLandscape(ScreenSize screen) {
                     screen.height, screen.height, screen.width));
 }
 
-void Play(DeviceOptions options) {
+void Play(DeviceOptions options, bool& isStarted) {
     RefuseLandscape(options.screen);
-    PlayInWindow(std::move(options), firstScreen);
+    PlayInWindow(std::move(options), firstScreen, isStarted);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     DeviceOptions options;
     CLI::App command("Gorvex Prime, a climbing card game.", "gorvex");
     AddOptions(command, options);
     CLI11_PARSE(command, argc, argv);
 
     PrepareProcess();
-    Play(std::move(options));
-    return 0;
-} catch (const std::exception& error) {
-    std::fprintf(stderr, "gorvex: %s\n", error.what());
-    return 1;
+    const ScreenSize screen = options.screen;
+    bool isStarted = false;
+    try {
+        Play(std::move(options), isStarted);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gorvex: %s\n", error.what());
+        // A landscape size is a mistake on the command line, made by somebody who reads standard error.
+        if (!isStarted && screen.width <= screen.height) ShowStartRefusal(screen, RefusalMessageOf(error));
+        return 1;
+    }
 }

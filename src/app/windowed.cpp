@@ -24,7 +24,7 @@ void PrepareProcess() {
     mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
 }
 
-void PlayInWindow(DeviceOptions options, const std::string& firstScreen) {
+void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& isStarted) {
     options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
     const HomeLock lock(options.home);
 
@@ -38,6 +38,7 @@ void PlayInWindow(DeviceOptions options, const std::string& firstScreen) {
     World world;
     App::Launch(world);
     if (firstScreen != gorvex::firstScreen) world.LoadScreen(firstScreen);
+    isStarted = true;
     // Nobody sees the icon before the window shows something.
     RunMainLoop(window, world, [&window, &device] {
         window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));

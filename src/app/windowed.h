@@ -11,7 +11,7 @@ namespace gorvex {
 void PrepareProcess();
 
 // Plays from the given screen; the game itself starts at the boot screen. Raises when the home is taken by another
-// run, or there is no display.
-void PlayInWindow(DeviceOptions options, const std::string& firstScreen);
+// run, or there is no display. Sets isStarted once the game runs, after which a failure is no longer one of the start.
+void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& isStarted);
 
 }  // namespace gorvex

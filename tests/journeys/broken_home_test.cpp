@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "kit/dialogs/save_notice.h"
 #include "kit/global_data.h"
 #include "kit/transition_scene.h"
 #include "menus/title/title_control.h"
@@ -221,11 +222,15 @@ TEST(BrokenHome, FilesOutOfReachOutlastAPlayedRound) {
             outcome = broken.Start([](GameDriver& game) {
                 GlobalData::instance().config.gacha = false;
                 game.StartMatch();
+                // The first save that passes a file by says once that saving has stopped.
+                const std::string notice = SaveNotice::MessageOf(Files::Trouble::Unwritable);
+                EXPECT_TRUE(game.TryRunUntil([&] { return game.ShowsText(notice); }, 3));
+                game.TapWhenReady("Window/Close");
                 game.Shot("broken_home_table");
                 TablePlayer(game).PlayRound();
                 game.Tap("RoundResult/Title");
                 game.TapWhenReady("Yes");
-                game.BootToTitle();
+                EXPECT_THAT(game.BootToTitle(), testing::Not(testing::Contains(notice)));
             });
         }
         EXPECT_TRUE(outcome.isInTime) << why;

@@ -1,5 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "app/start_refusal.h"
 #include "platform/core/home_folder.h"
 #include "support/game/game_driver.h"
 
@@ -22,6 +27,41 @@ TEST(Launch, AHomeFolderServesOneProgramAtATime) {
     EXPECT_THROW(HomeLock{folder.path() / "home"}, std::runtime_error);
     first.reset();
     EXPECT_NO_THROW(HomeLock{folder.path() / "home"});
+}
+
+// What the window says when a start cannot go on, for each way in which a home can refuse it.
+TEST(Launch, AStartThatCannotGoOnSaysWhy) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    const auto refusal = [](const std::function<void()>& start) {
+        try {
+            start();
+        } catch (const std::exception& error) {
+            return RefusalMessageOf(error);
+        }
+        return std::string("started");
+    };
+    const HomeLock held(folder.path() / "held");
+    fs::path longHome = folder.path();
+    while (longHome.native().size() < 600) longHome /= std::string(100, 'h');
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { throw std::system_error(EROFS, std::generic_category(), "cannot write to the home"); }, "読み取り専用"},
+        {[] { throw fs::filesystem_error("cannot make", std::error_code(ENOSPC, std::system_category())); },
+         "空き容量"},
+        {[] { throw fs::filesystem_error("cannot make", std::error_code(EACCES, std::system_category())); },
+         "書き込めない"},
+        {[&] { HomeLock{folder.path() / "held"}; }, "すでに起動"},
+        {[&] {
+             DeviceOptions options{.home = longHome};
+             App app(options);
+         },
+         "名前が長すぎる"},
+        {[] { throw std::runtime_error("anything else"); }, "問題が起きた"},
+    };
+    for (const auto& [start, words] : cases) {
+        const std::string message = refusal(start);
+        EXPECT_THAT(message, testing::HasSubstr(words));
+    }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // From the splash to the title, and every way in which that can go otherwise.
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
+#include "kit/dialogs/save_notice.h"
 #include "kit/global_data.h"
 #include "kit/transition_scene.h"
 #include "kit/tressly_lib.h"
 #include "menus/boot/boot.h"
 #include "menus/title/title_control.h"
 #include "platform/audio/audio.h"
+#include "platform/core/files.h"
 #include "platform/services/unattended_desktop.h"
 #include "progress/life.h"
 #include "server/bundle_manager.h"
@@ -72,6 +76,23 @@ TEST(StartUp, GoesOnOfflineAndLetsThePlayerChooseAfterAFailedDownload) {
     game.Restart();
     game.TapWhenReady("Yes");
     game.BootToTitle();
+}
+
+// The bundles arrive, and the cache cannot keep them: the question says so, and not that the network failed.
+TEST(StartUp, ABundleCacheThatCannotBeWrittenIsNotBlamedOnTheNetwork) {
+    GameDriver game;
+    game.BootToTitle();
+    Files::FailChangesUnder(game.device.options.home / "cache", ENOSPC);
+    game.Restart();
+    WaitForText(game, "端末の空き容量が足りないため、");
+    EXPECT_FALSE(game.ShowsText("通信状態"));
+    game.Shot("download_not_kept");
+    game.Tap("Yes");
+    EXPECT_THAT(game.BootToTitle(), testing::Not(testing::Contains(SaveNotice::MessageOf(Files::Trouble::DiskFull))))
+        << "told once";
+    Files::FailChangesUnder({}, 0);
+    game.Stop();
+    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("cannot write cache/")));
 }
 
 TEST(StartUp, ASuspendedAccountGetsNoFurther) {

@@ -7,6 +7,7 @@
 #include "platform/core/base64.h"
 #include "platform/core/date_time.h"
 #include "platform/core/files.h"
+#include "platform/core/home_folder.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text.h"
 #include "support/device/broken_file.h"
@@ -94,42 +95,64 @@ TEST(Files, WritesThatACrashCutShortLandBeforeAnyOther) {
     for (const Case& row : cases) {
         TestDevice device;
         const fs::path home = device.options.home;
-        // A file where a folder must go stops the landing after the list of writes is in place.
-        Files::WriteText(home / "blocked", "");
-        EXPECT_ANY_THROW(Files::Together([&] {
-            Files::WriteText(home / "blocked" / "c", "new c");
-            Files::WriteText(home / "data" / "d", "new d");
-        })) << row.why;
+        // A folder that cannot be written stops the landing after the list of writes is in place.
+        fs::permissions(home / "data", fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            const ReadRightsDropped asAnyUser;
+            EXPECT_ANY_THROW(Files::Together([&] {
+                Files::WriteText(home / "data" / "d", "new d");
+                Files::WriteText(home / "data" / "preferences" / "preferences.json", "new e");
+            })) << row.why;
+        }
         EXPECT_EQ(OnDisk(home / "data" / "d"), "(none)") << row.why;
+        EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable)) << row.why;
 
-        fs::remove(home / "blocked");
+        fs::permissions(home / "data", fs::perms::owner_all);
         row.goOn(device);
-        EXPECT_EQ(OnDisk(home / "blocked" / "c"), "new c") << row.why;
         EXPECT_EQ(OnDisk(home / "data" / "d"), "new d") << row.why;
+        EXPECT_EQ(OnDisk(home / "data" / "preferences" / "preferences.json"), "new e") << row.why;
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << row.why;
     }
 }
 
 TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
-    TestDevice device;
-    const fs::path data = Device::current().dataPath();
-    for (const char* name : {"record.draft-a1B2c3", "preferences/preferences.json.draft-XyZ987", "record.json"}) {
-        Files::WriteText(data / name, "");
+    for (const bool isLinked : {false, true}) {
+        const TempFolder elsewhere;
+        TestDevice device;
+        const fs::path data = Device::current().dataPath();
+        if (isLinked) {
+            fs::remove_all(data);
+            fs::create_directory_symlink(elsewhere.path(), data);
+        }
+        for (const char* name : {"record.draft-a1B2c3", "preferences/preferences.json.draft-XyZ987", "record.json"}) {
+            Files::WriteText(data / name, "");
+        }
+        device.Restart();
+        EXPECT_THAT(Files::List(data), testing::ElementsAre(data / "record.json")) << isLinked;
+        EXPECT_THAT(Files::List(data / "preferences"), testing::IsEmpty()) << isLinked;
     }
-    device.Restart();
-    EXPECT_THAT(Files::List(data), testing::ElementsAre(data / "record.json"));
-    EXPECT_THAT(Files::List(data / "preferences"), testing::IsEmpty());
 }
 
-TEST(Files, APendingListThatLeadsOutOfTheHomeIsRefusedWhole) {
-    const std::pair<char, const char*> strays[] = {
+TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
+    const std::pair<char, std::string> strays[] = {
         {'W', "data/../../outside/new"},
         {'D', "data/../../outside/mine"},
         {'W', "../outside/new"},
         {'W', "/outside/new"},
+        {'D', "data/./../../outside/mine"},
         {'W', "link/new"},
         {'D', "link/mine"},
-        {'D', "data/./../../outside/mine"},
+        {'W', "server/gorvex.sqlite"},
+        {'W', "cache/bundles/0123456789abcdef.0.0123456789abcdef.zip"},
+        {'W', "lock"},
+        {'W', "pending-writes"},
+        {'W', "data/record.draft-a1B2c3"},
+        {'W', "data/preferences/deeper/file"},
+        {'W', "data/preferences/other.json"},
+        {'W', "data/.hidden"},
+        {'W', std::string("data/record\0/../../outside/new", 30)},
+        {'W', "data/record;rm"},
+        {'W', ""},
     };
     for (const auto& [kind, stray] : strays) {
         const std::string why = fmt::format("{} {}", kind, stray);
@@ -145,9 +168,113 @@ TEST(Files, APendingListThatLeadsOutOfTheHomeIsRefusedWhole) {
         EXPECT_EQ(OnDisk(outside / "mine"), "mine") << why;
         EXPECT_FALSE(fs::exists(outside / "new")) << why;
         EXPECT_FALSE(fs::exists(home / "data" / "sound")) << why << ": nothing of the list lands";
+        EXPECT_FALSE(fs::exists(home / "server")) << why;
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
         const std::vector<std::string> errors = device.TakeErrors();
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("pending writes"))) << why;
+    }
+}
+
+// Saves kept on another disk through a link: the list of a save that a crash cut short lands there, as every other
+// write of those files does.
+TEST(Files, APendingListLandsThroughALinkedFolder) {
+    enum class Linked { Data, Home, Preferences };
+    for (const Linked linked : {Linked::Data, Linked::Home, Linked::Preferences}) {
+        const std::string why = linked == Linked::Data ? "data" : linked == Linked::Home ? "home" : "preferences";
+        const TempFolder elsewhere;
+        const fs::path disk = elsewhere.path() / "disk";
+        const fs::path link = elsewhere.path() / "link";
+        DeviceOptions options;
+        if (linked == Linked::Home) {
+            fs::create_directories(disk);
+            fs::create_directory_symlink(disk, link);
+            options.home = link / "gorvex-prime";
+        }
+        TestDevice device(options);
+        const fs::path home = device.options.home;
+        const fs::path data = home / "data";
+        if (linked == Linked::Data) {
+            fs::rename(data, disk);
+            fs::create_directory_symlink(disk, data);
+        } else if (linked == Linked::Preferences) {
+            fs::create_directories(disk);
+            fs::create_directory_symlink(disk, data / "preferences");
+        }
+        Files::WriteText(data / "gone", "old");
+        PutPendingWrites(home, {{'W', "data/record", "new record"},
+                                {'W', "data/preferences/preferences.json", "{}"},
+                                {'D', "data/gone"},
+                                {'W', "books.json", "{}"}});
+
+        device.Restart();
+        EXPECT_THAT(device.TakeErrors(), testing::IsEmpty()) << why;
+        EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
+        EXPECT_EQ(OnDisk(data / "record"), "new record") << why;
+        EXPECT_EQ(OnDisk(data / "preferences" / "preferences.json"), "{}") << why;
+        EXPECT_FALSE(fs::exists(data / "gone")) << why;
+        EXPECT_EQ(OnDisk(home / "books.json"), "{}") << why;
+        EXPECT_TRUE(fs::is_symlink(linked == Linked::Home   ? link
+                                   : linked == Linked::Data ? data
+                                                            : data / "preferences"))
+            << why << ": the link stays";
+        if (linked == Linked::Data) EXPECT_EQ(OnDisk(disk / "record"), "new record") << why;
+    }
+}
+
+// A file where the preference folder goes takes the preferences out of reach, and nothing else.
+TEST(Files, AFileInPlaceOfAFolderHoldsBackNothingElse) {
+    TestDevice device;
+    const fs::path data = device.options.home / "data";
+    const fs::path preferences = data / "preferences" / "preferences.json";
+    Files::WriteText(data / "record", "old");
+    fs::remove_all(data / "preferences");
+    std::ofstream(data / "preferences") << "in the way";
+
+    Files::Together([&] {
+        Files::WriteText(data / "record", "new");
+        Files::WriteText(preferences, "{}");
+    });
+    Files::WriteText(preferences, "{}");
+    Files::WriteText(data / "other", "later");
+    EXPECT_EQ(OnDisk(data / "record"), "new");
+    EXPECT_EQ(OnDisk(data / "other"), "later");
+    EXPECT_FALSE(fs::exists(device.options.home / "pending-writes"));
+    EXPECT_THAT(device.TakeErrors(),
+                testing::ElementsAre(testing::StartsWith("cannot read data/preferences/preferences.json,")));
+    EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable));
+    Files::WriteText(preferences, "{}");
+    EXPECT_THAT(Files::TakeNewTroubles(), testing::IsEmpty()) << "each cause is given once a run";
+
+    // A list that a crash left lands all but what stays in the way.
+    PutPendingWrites(device.options.home,
+                     {{'W', "data/preferences/preferences.json", "{}"}, {'W', "data/record", "from the list"}});
+    device.Restart();
+    EXPECT_EQ(OnDisk(data / "record"), "from the list");
+    EXPECT_FALSE(fs::exists(device.options.home / "pending-writes"));
+    EXPECT_EQ(OnDisk(data / "preferences"), "in the way");
+    EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::HasSubstr("data/preferences/preferences.json")));
+}
+
+TEST(HomeLock, ReplacesALinkAndWritesNothingOutside) {
+    enum class Planted { Dangling, ToAFile, HardLink };
+    for (const Planted planted : {Planted::Dangling, Planted::ToAFile, Planted::HardLink}) {
+        const TempFolder folder;
+        const fs::path home = folder.path() / "home";
+        const fs::path outside = folder.path() / "outside";
+        fs::create_directories(home);
+        if (planted != Planted::Dangling) std::ofstream(outside) << "theirs";
+        if (planted == Planted::HardLink) {
+            fs::create_hard_link(outside, home / "lock");
+        } else {
+            fs::create_symlink(outside, home / "lock");
+        }
+        const std::string before = Fingerprint(outside);
+        {
+            const HomeLock lock(home);
+            EXPECT_THROW(HomeLock{home}, std::runtime_error) << "it still locks";
+        }
+        EXPECT_EQ(Fingerprint(outside), before);
+        EXPECT_FALSE(fs::is_symlink(home / "lock"));
     }
 }
 

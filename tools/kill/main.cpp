@@ -31,9 +31,22 @@ using Clock = std::chrono::steady_clock;
 struct KillOptions {
     int kills = 20;
     uint32_t seed = 1;
-    double span = 4;  // seconds after a start's check within which the kill falls
-    fs::path folder;  // empty: a temporary one, removed after a success
+    double span = 4;          // seconds after a start's check within which the kill falls
+    fs::path folder;          // empty: a temporary one, removed after a success
+    bool linkedData = false;  // the home's data folder is a link to a folder beside it, as to another disk
 };
+
+// Many keep their saves on another disk through a link; the game must save through it as through a folder.
+void LinkDataFolder(const fs::path& folder) {
+    const fs::path data = folder / "home" / "data";
+    if (fs::is_symlink(data)) return;
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(data.parent_path());
+    if (fs::exists(data)) fs::rename(data, elsewhere / "data");
+    fs::create_directories(elsewhere / "data");
+    fs::create_directory_symlink(elsewhere / "data", data);
+}
 
 pid_t StartPlayer(const fs::path& folder, uint32_t seed, int steps) {
     const std::string self = fs::read_symlink("/proc/self/exe");
@@ -87,6 +100,7 @@ int RunKills(const KillOptions& options) {
         folder = pattern;
     }
     fs::create_directories(folder);
+    if (options.linkedData) LinkDataFolder(folder);
     const Journal journal(folder / "journal");
     std::mt19937 dice(options.seed);
     double startSeconds = 3;  // until a start has checked, learnt as it goes
@@ -133,6 +147,9 @@ int RunKills(const KillOptions& options) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return fail(options.kills, "the last start found a fault");
 
     const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+    if (options.linkedData && !fs::is_symlink(folder / "home" / "data")) {
+        return fail(options.kills, "the data folder is no longer a link");
+    }
     fmt::print("{} kills ({} within a start), {} steps begun, {} committed, no fault, {:.0f} s\n", options.kills,
                duringStart, CountLines(journal, "begin"), CountLines(journal, "commit"), seconds);
     if (options.folder.empty()) fs::remove_all(folder);
@@ -153,6 +170,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", kills.seed, "The seed of the moments and of the play")->capture_default_str();
     app.add_option("--span", kills.span, "Seconds after a start within which a kill falls")->capture_default_str();
     app.add_option("--folder", kills.folder, "Where the home folder and the journal lie; kept afterwards");
+    app.add_flag("--linked-data", kills.linkedData, "Keep the home's data folder behind a link to a folder beside it");
     app.add_flag("--full-disk", isFullDisk, "Play on a file system that fills up, instead of killing");
     app.add_flag("--play", isPlayer, "Be the player")->group("");
     app.add_option("--home", play.home)->group("");

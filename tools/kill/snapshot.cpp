@@ -150,7 +150,9 @@ std::vector<std::string> CheckDatabases(const fs::path& home) {
 std::vector<std::string> CheckFiles(const fs::path& home) {
     std::vector<std::string> problems;
     const fs::path data = home / "data";
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
+    // The data folder may be a link to another disk.
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(home, fs::directory_options::follow_directory_symlink)) {
         if (!entry.is_regular_file()) continue;
         const fs::path& path = entry.path();
         const std::string name = path.filename().string();

@@ -15,7 +15,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(command, argc, argv);
 
     gorvex::PrepareProcess();
-    gorvex::PlayInWindow(std::move(options), screen);
+    bool isStarted = false;
+    gorvex::PlayInWindow(std::move(options), screen, isStarted);
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "gorvex-still: %s\n", error.what());

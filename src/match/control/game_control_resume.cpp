@@ -49,8 +49,10 @@ bool GameControl::InitGxGame() {
         return false;
     }
 
-    if (GameProgress::isNone()) DeleteSaveData();
-    resumeStorage_.Load();
+    // Without a marker there is no match to take up, also where a disk that cannot be written keeps the old file.
+    const bool isNone = GameProgress::isNone();
+    if (isNone) LogFailure([this] { DeleteSaveData(); });
+    if (!isNone) resumeStorage_.Load();
     Bytes log = resumeStorage_.saveData.value_or(Bytes{});
     std::string version = resumeStorage_.saveDataVersion;
     if (!debug.resumeData.empty()) {

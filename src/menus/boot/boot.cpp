@@ -35,6 +35,7 @@ void Boot::LoadTitle() const {
 }
 
 void Boot::Wake() {
+    saveNoticeHeld_.emplace();
     World::current().targetFrameRate = 60;
     bootFromTitle_ = TransitionScene::IsBeforeScene("Title");
     connectingRoot->SetActive(false);

@@ -2,6 +2,9 @@
 // download of missing bundles. The title also sends the player here, only to download new picture sets.
 #pragma once
 
+#include <optional>
+
+#include "kit/dialogs/save_notice.h"
 #include "platform/ui/label.h"
 
 namespace gorvex {
@@ -45,6 +48,8 @@ private:
     Routine ProcessDownload();
     Routine UpdateDownloadPercent();
 
+    // The start moves on to the title by itself, which would take a message about saving with this screen.
+    std::optional<SaveNotice::Held> saveNoticeHeld_;
     float downloadPercent_ = 0;
     float downloadPercentDisp_ = 0;
     bool needUpdate_ = false;

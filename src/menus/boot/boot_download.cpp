@@ -6,6 +6,7 @@
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_base.h"
 #include "kit/dialogs/dialog_yn.h"
+#include "kit/dialogs/save_notice.h"
 #include "menus/boot/boot.h"
 #include "menus/title/title_control.h"
 #include "platform/scene/world.h"
@@ -35,15 +36,13 @@ void AnnounceNewSets() {
     TitleControl::AddServerMessagesOpenCollection(news);
 }
 
-Routine AskToStartAnyway() {
+Routine AskToStartAnyway(std::string question) {
     const auto dialog = CreateTemplate::CreateFromResources<DialogYN>();
     // Below the logo that the screen shows above it.
     dialog->Get<DialogAdjuster>()->window->node().SetLocalPosition({0, failedWindowY});
     dialog->buttonIdYes = ButtonSetting::Id::Start;
     dialog->buttonIdNo = ButtonSetting::Id::Exit;
-    co_await dialog->Open(
-        "データの取得に失敗しました。\n通信状態をご確認ください。\n\n一部の演出が正常に表示されない\n場合があります。\n"
-        "このままゲームを開始しますか？");
+    co_await dialog->Open(std::move(question));
     if (!dialog->result()) World::current().RequestQuit();
     dialog->node().Destroy();
 }
@@ -58,6 +57,8 @@ void Boot::SetPercent(float value) {
 Routine Boot::ProcessDownload() {
     World::current().keepsScreenAwake = true;
     featherManager_vol2->SetActive(true);
+    // A bundle that could not be kept is told of in the question below, not as a save of the game.
+    SaveNotice::Held held;
     const RoutineHandle progress = StartRoutine(UpdateDownloadPercent());
     co_await StartRoutine(BundleManager::instance().Download());
 
@@ -67,9 +68,13 @@ Routine Boot::ProcessDownload() {
     featherManager_vol2->SetActive(false);
     World::current().keepsScreenAwake = false;
 
+    const std::optional<Files::Trouble> unkept = BundleManager::instance().hasError() ? held.TakeNew() : std::nullopt;
     if (BundleManager::instance().hasError()) {
         onDownloadFailed();
-        co_await AskToStartAnyway();
+        co_await AskToStartAnyway(unkept ? SaveNotice::DownloadQuestionOf(*unkept)
+                                         : "データの取得に失敗しました。\n通信状態をご確認ください。\n\n"
+                                           "一部の演出が正常に表示されない\n場合があります。\n"
+                                           "このままゲームを開始しますか？");
     } else {
         AnnounceNewSets();
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -14,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -32,6 +34,21 @@ constexpr char pendingFile[] = "pending-writes";
 constexpr std::string_view pendingHeader = "gorvex pending writes 1\n";
 
 std::atomic<int64_t> failedChanges = 0;
+
+// Why saving has failed in this run, each cause with whether somebody has been told of it.
+std::mutex troublesLock;
+std::map<Trouble, bool> troubles;
+
+Trouble TroubleOf(int code) {
+    if (code == ENOSPC || code == EDQUOT) return Trouble::DiskFull;
+    if (code == EROFS) return Trouble::ReadOnly;
+    return Trouble::Unwritable;
+}
+
+void NoteTrouble(Trouble trouble) {
+    const std::scoped_lock lock(troublesLock);
+    troubles.try_emplace(trouble, false);
+}
 
 // The files that were there but could not be read, for another reason than their content. They may still hold what
 // the player has, so the run goes on without them and leaves them as they are: writes and deletes pass them by.
@@ -66,8 +83,31 @@ std::string NameOf(const fs::path& path) {
     return path.filename().string();
 }
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
-    if (action != "read") ++failedChanges;
+// What a test has the disk answer to every change beneath a folder.
+std::mutex injectedLock;
+std::optional<std::pair<fs::path, int>> injected;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno);
+
+void FailIfInjected(std::string_view action, const fs::path& path) {
+    int code = 0;
+    {
+        const std::scoped_lock lock(injectedLock);
+        if (injected && Within(path, injected->first)) code = injected->second;
+    }
+    // As on a disk: a full one still deletes, and nothing fails to delete what is not there.
+    if (action == "delete") {
+        struct stat status{};
+        if (code == ENOSPC || code == EDQUOT || lstat(path.c_str(), &status) != 0) code = 0;
+    }
+    if (code != 0) Fail(action, path, code);
+}
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code) {
+    if (action != "read") {
+        ++failedChanges;
+        NoteTrouble(TroubleOf(code));
+    }
     throw std::system_error(code, std::generic_category(), fmt::format("cannot {} {}", action, NameOf(path)));
 }
 
@@ -110,6 +150,7 @@ void MakeFolders(const fs::path& folder) {
     std::error_code ignored;
     if (folder.empty() || fs::is_directory(folder, ignored)) return;
     MakeFolders(folder.parent_path());
+    FailIfInjected("make", folder);
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("make", folder);
 }
 
@@ -143,6 +184,7 @@ Bytes ReadNow(const fs::path& path, size_t maxSize) {
 void WriteNow(const fs::path& path, ByteSpan content) {
     const bool sync = !Device::exists() || Device::current().options().syncFiles;
     MakeFolders(path.parent_path());
+    FailIfInjected("write", path);
 
     // Write beside the file, then rename: a crash leaves the old content or the new, never half of each.
     std::string draft = fmt::format("{}{}XXXXXX", path.string(), draftMark);
@@ -157,18 +199,31 @@ void WriteNow(const fs::path& path, ByteSpan content) {
 }
 
 void DeleteNow(const fs::path& path) {
+    FailIfInjected("delete", path);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
-// Whether something stands there that cannot be read. It is then kept like a file whose reading failed, and the log
-// says so, once: a file that nobody read before replacing or deleting it is no less the player's.
+// A file stands where one of the folders on the way must be: nothing can be written there until it goes.
+bool IsBlockedOnTheWay(const fs::path& path) {
+    for (fs::path folder = path.parent_path(); !folder.empty() && folder != folder.root_path();
+         folder = folder.parent_path()) {
+        struct stat status{};
+        if (stat(folder.c_str(), &status) == 0) return !S_ISDIR(status.st_mode);
+        if (errno != ENOENT) return errno == ENOTDIR;
+    }
+    return false;
+}
+
+// Whether something stands there that cannot be read, or in the way of the file. It is then kept like a file whose
+// reading failed, and the log says so, once: a file that nobody read before replacing or deleting it is no less the
+// player's, and a file in the way of a folder would fail every write beneath it.
 bool IsOutOfReach(const fs::path& path) {
     if (IsKept(path)) return true;
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status{};
     int code = 0;
     if (!file.isOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
+        if (errno == ENOENT || (errno == ENOTDIR && !IsBlockedOnTheWay(path))) return false;
         code = errno;
     } else if (fstat(file.number(), &status) != 0) {
         code = errno;
@@ -177,6 +232,7 @@ bool IsOutOfReach(const fs::path& path) {
     } else {
         return false;
     }
+    NoteTrouble(Trouble::Unwritable);
     try {
         FailToRead(path, code);
     } catch (const std::exception& error) {
@@ -231,6 +287,27 @@ Bytes Encode(const Changes& changes) {
     return out;
 }
 
+// Whether the game itself could have listed the path: a file directly in the home or in its data folder, or the
+// preference file, by a plain name of the kind the game gives its files; never a draft, the list itself, the lock,
+// nor anything of the bundle cache or the back end. Such a list lands where the files are, as every other write of
+// them does, also when a folder of the home is a link.
+bool IsOwnName(const fs::path& path) {
+    constexpr size_t longestName = 64;
+    std::vector<std::string> parts;
+    for (const fs::path& part : path) parts.push_back(part.string());
+    const auto plain = [](const std::string& name) {
+        const auto isPlain = [](char letter) {
+            return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-' || letter == '.';
+        };
+        return !name.empty() && name.size() <= longestName && name.front() != '.' &&
+               name.find(draftMark) == std::string::npos && std::ranges::all_of(name, isPlain);
+    };
+    if (parts.empty() || parts.size() > 3 || !std::ranges::all_of(parts, plain)) return false;
+    if (parts.size() == 1) return parts[0] != pendingFile && parts[0] != "lock";
+    if (parts.size() == 3) return parts[0] == "data" && parts[1] == "preferences" && parts[2] == "preferences.json";
+    return parts[0] == "data";
+}
+
 Changes Decode(ByteSpan in) {
     const auto take = [&in](size_t count) {
         if (in.size() < count) throw std::runtime_error("the pending writes are cut short");
@@ -250,32 +327,24 @@ Changes Decode(ByteSpan in) {
         const uint8_t kind = take(1)[0];
         const fs::path path(std::string(AsText(takeBlock())));
         const ByteSpan content = takeBlock();
-        if ((kind != 'W' && kind != 'D') || path.empty() || path.is_absolute() ||
-            std::ranges::any_of(path, [](const fs::path& part) { return part == ".." || part == "."; })) {
-            throw std::runtime_error("the pending writes are damaged");
+        if (kind != 'W' && kind != 'D') throw std::runtime_error("the pending writes are damaged");
+        if (path.is_absolute() || !IsOwnName(path)) {
+            throw std::runtime_error("the pending writes name a file that the game does not write");
         }
         changes[path] = kind == 'W' ? std::optional(Bytes(content.begin(), content.end())) : std::nullopt;
     }
     return changes;
 }
 
-// A folder on the way that is a link may lead out of the home, and the list may come from another machine.
-void RefuseLinks(const fs::path& home, const Changes& changes) {
-    for (const auto& [path, content] : changes) {
-        fs::path folder = home;
-        for (const fs::path& part : path.parent_path()) {
-            folder /= part;
-            struct stat status{};
-            if (lstat(folder.c_str(), &status) != 0) break;
-            if (S_ISLNK(status.st_mode)) throw std::runtime_error("the pending writes lead through a link");
-        }
-    }
-}
-
-// The pending file goes last, so that a crash on the way only means landing the same content again.
+// The pending file goes last, so that a crash on the way only means landing the same content again. A file whose place
+// is taken for good (a folder where it goes, a file where one of its folders goes) is kept as it is and logged once,
+// and the rest lands all the same: it must not hold back every later write. Any other failure, a full disk say, keeps
+// the list for another try.
 void Land(const fs::path& home, const Changes& changes) {
     for (const auto& [path, content] : changes) {
-        content ? WriteNow(home / path, *content) : DeleteNow(home / path);
+        const fs::path file = home / path;
+        if (IsOutOfReach(file)) continue;
+        content ? WriteNow(file, *content) : DeleteNow(file);
     }
     DeleteNow(home / pendingFile);
 }
@@ -286,7 +355,6 @@ void LandPending(const fs::path& home) {
     Changes changes;
     try {
         changes = Decode(ReadNow(pending, defaultMaxSize));
-        RefuseLinks(home, changes);
     } catch (const std::system_error& error) {
         // Not read, so perhaps sound: it stays for a start that can read it, and nothing else may land before. A
         // process that starts again on the same home has said so already.
@@ -315,14 +383,26 @@ void LandLeftOver() {
     unlandedHome.reset();
 }
 
+bool IsDraft(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    const size_t mark = name.rfind(draftMark);
+    std::error_code error;
+    return mark != std::string::npos && name.size() == mark + draftMark.size() + 6 && entry.is_regular_file(error);
+}
+
+// Links are not followed, but for the game's own folders: their drafts are the game's wherever they lie.
 void RemoveDrafts(const fs::path& home) {
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, error);
          !error && entry != fs::end(entry); entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const size_t mark = name.rfind(draftMark);
-        if (entry->is_regular_file(error) && mark != std::string::npos && name.size() == mark + draftMark.size() + 6) {
-            DeleteNow(entry->path());
+        if (IsDraft(*entry)) DeleteNow(entry->path());
+    }
+    const bool isDataLinked = fs::is_symlink(home / "data", error);
+    for (const fs::path& folder : {home / "data", home / "data" / "preferences"}) {
+        if (!isDataLinked && !fs::is_symlink(folder, error)) continue;
+        for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            if (IsDraft(*entry)) DeleteNow(entry->path());
         }
     }
 }
@@ -430,10 +510,32 @@ int64_t FailedChanges() {
     return failedChanges;
 }
 
+void FailChangesUnder(const fs::path& folder, int code) {
+    const std::scoped_lock lock(injectedLock);
+    if (code == 0) {
+        injected.reset();
+    } else {
+        injected.emplace(folder.lexically_normal(), code);
+    }
+}
+
+std::vector<Trouble> TakeNewTroubles() {
+    std::vector<Trouble> news;
+    const std::scoped_lock lock(troublesLock);
+    for (auto& [trouble, told] : troubles) {
+        if (!std::exchange(told, true)) news.push_back(trouble);
+    }
+    return news;
+}
+
 void Recover(const fs::path& home) {
     {
         const std::scoped_lock lock(keptLock);
         std::erase_if(kept, [&home](const fs::path& path) { return Within(path, home).has_value(); });
+    }
+    {
+        const std::scoped_lock lock(troublesLock);
+        troubles.clear();
     }
     RemoveDrafts(home);
     const std::scoped_lock lock(unlandedLock);

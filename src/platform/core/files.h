@@ -35,14 +35,26 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 // when the outermost call ends: a crash leaves all of the files old or all of them new. What the action reads sees
 // its own writes, and what it wrote before raising lands all the same. This raises when the writes cannot land: when
 // not even their list could be written, every file is as it was; else the rest land before any other write, or at
-// the next start.
+// the next start. A file whose place is taken for good is kept as Write keeps it, and the others land without it.
 void Together(const std::function<void()>& action);
 // How many writes and deletes have failed in this process, so that a check can tell that each was logged once.
 int64_t FailedChanges();
 
+// Why saving has stopped: the disk is full, the place cannot be written (no right to, a file or folder in the way, a
+// file that is kept out of reach), or the whole file system is read-only.
+enum class Trouble { DiskFull, Unwritable, ReadOnly };
+// The causes that have come up in this run and that nobody has been told of yet; each is given once a run.
+std::vector<Trouble> TakeNewTroubles();
+
+// For tests of a failing disk: from now on every write, delete and new folder beneath the folder fails with the
+// error code as the system's call would, until a code of 0 ends it.
+void FailChangesUnder(const std::filesystem::path& folder, int code);
+
 // Finishes what a crash cut short in Together, and removes the drafts of writes that never got renamed. A run does
-// this before it reads anything. A list of writes that would land outside the home, by a ".." or through a linked
-// folder, is refused whole; one that cannot be read stays, and then nothing in the home is written in this run.
+// this before it reads anything. A list of writes lands where those files are, links and all, as any other write of
+// them would; one that names anything the game does not write itself (an absolute path, a "..", a file of the bundle
+// cache or of the back end, the lock) is refused whole. One that cannot be read stays, and then nothing in the home
+// is written in this run.
 void Recover(const std::filesystem::path& home);
 
 }  // namespace gorvex::Files

@@ -24,7 +24,11 @@ fs::path PathSetting(const char* variable) {
 
 int OpenLockFile(const fs::path& home) {
     if (fs::create_directories(home)) fs::permissions(home, fs::perms::owner_all);
-    const int file = open((home / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const fs::path path = home / "lock";
+    constexpr int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    int file = open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+    // A link in its place, dangling or not, would make or hold a file elsewhere; the lock holds nothing, so it goes.
+    if (file < 0 && errno == ELOOP && unlink(path.c_str()) == 0) file = open(path.c_str(), flags, S_IRUSR | S_IWUSR);
     if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write to " + home.string());
     return file;
 }
@@ -41,7 +45,7 @@ HomeLock::HomeLock(const fs::path& home) : file_(OpenLockFile(home)) {
     // Any other failure means a file system without locks, on which the game should still run.
     if (flock(file_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(file_);
-    throw std::runtime_error(
+    throw HomeInUse(
         fmt::format("the game is already running in {}; close it, or name another folder with --home", home.string()));
 }
 

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace gorvex {
 
 // Under XDG_DATA_HOME, or else ~/.local/share. Raises when neither is known.
 std::filesystem::path DefaultHomeFolder();
+
+// Another program holds the lock.
+class HomeInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The system drops the lock with the process, so a crash leaves none behind.
 class HomeLock {

@@ -31,6 +31,14 @@ std::vector<std::string> GameDriver::BootToTitle(Where where) {
 
 void GameDriver::StartMatch(Where where) {
     Tap("Menu/Start");
+    // A message may come over the question about the lesson, such as the one that says saving has stopped.
+    const auto isMessage = [this] { return CanTap("DialogCommon/Close"); };
+    for (;;) {
+        RunUntil([&] { return TransitionScene::isRunning() || CanTap("Window/No") || isMessage(); }, defaultLimit,
+                 where);
+        if (!isMessage()) break;
+        Tap("DialogCommon/Close");
+    }
     if (!TransitionScene::isRunning()) TapWhenReady("Window/No", defaultLimit, where);
     RunUntil([this] { return world().screenName() != "Title" && !TransitionScene::isRunning(); }, defaultLimit, where);
 }

@@ -1,0 +1,103 @@
+#include "app/start_refusal.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "kit/create_template.h"
+#include "kit/dialogs/dialog_common.h"
+#include "kit/screen_layout.h"
+#include "platform/core/home_folder.h"
+#include "platform/scene/world.h"
+#include "platform/ui/theme.h"
+#include "platform/window/main_loop.h"
+
+namespace gorvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char screenName[] = "StartRefusal";
+
+class StartRefusal : public Component {
+public:
+    std::string message;
+
+private:
+    void Start() override { StartRoutine(Tell()); }
+
+    Routine Tell() {
+        const auto dialog = CreateTemplate::CreateFromResources<DialogCommon>();
+        dialog->buttonId = ButtonSetting::Id::Exit;
+        co_await dialog->Open(message);
+        World::current().RequestQuit();
+    }
+};
+
+// A run of its own, on a folder that is gone with it: the home is what could not be used.
+class ThrowAwayHome {
+public:
+    ThrowAwayHome() {
+        std::string pattern = fs::temp_directory_path() / "gorvex-refusal-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "no temporary folder");
+        path_ = pattern;
+    }
+    ~ThrowAwayHome() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ThrowAwayHome(const ThrowAwayHome&) = delete;
+    ThrowAwayHome& operator=(const ThrowAwayHome&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+}  // namespace
+
+std::string RefusalMessageOf(const std::exception& failure) {
+    constexpr char tail[] = "ゲームを開始できません。\n\n保存先を確かめてから、\nもう一度起動してください。";
+    if (dynamic_cast<const HomeInUse*>(&failure)) {
+        return "ゲームはすでに起動しています。\n\n同じ保存先では、\nひとつずつしか遊べません。";
+    }
+    int code = 0;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+        const std::error_condition condition = system->code().default_error_condition();
+        if (condition.category() == std::generic_category()) code = condition.value();
+    }
+    switch (code) {
+        case EROFS: return std::string("保存先が読み取り専用のため、\n") + tail;
+        case ENOSPC:
+        case EDQUOT: return std::string("端末の空き容量が足りないため、\n") + tail;
+        case EACCES:
+        case EPERM:
+        case ENOTDIR: return std::string("保存先のフォルダに書き込めないため、\n") + tail;
+        case ENAMETOOLONG: return std::string("保存先のフォルダの名前が長すぎるため、\n") + tail;
+        default: return std::string("問題が起きたため、\n") + tail;
+    }
+}
+
+void ShowStartRefusal(ScreenSize screen, const std::string& message) {
+    try {
+        Window window("ゴルヴェクスPrime", screen);
+        const ThrowAwayHome home;
+        const Device device({.home = home.path(), .screen = screen, .syncFiles = false});
+        World world;
+        world.AddScreen(screenName, [&message](Node& root) {
+            const auto ui = ui::Screen(root);
+            ui::Fill(ui, {.name = "Dark", .color = theme::ink, .depth = -3});
+            root.Add<StartRefusal>().message = message;
+        });
+        world.LoadScreen(screenName);
+        RunMainLoop(window, world);
+    } catch (const std::exception& error) {
+        // Without a display there is only standard error, which has said it all.
+        std::fprintf(stderr, "gorvex: %s\n", error.what());
+    }
+}
+
+}  // namespace gorvex
