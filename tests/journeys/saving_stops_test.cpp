@@ -55,11 +55,13 @@ TEST(SavingStops, APlayerIsToldOnceAndKeepsWhatWasSavedBefore) {
         GlobalData::instance().config.gacha = false;
         game.Tap("Menu/Start");
         const std::string message = SaveNotice::MessageOf(row.trouble);
+        // The notice does not lie over the question about the lesson: it waits, and comes up on the table.
+        game.TapWhenReady("Window/No");
+        EXPECT_FALSE(game.ShowsText(message)) << row.name;
+        game.RunUntil([&] { return game.world().screenName() != "Title" && !TransitionScene::isRunning(); });
         ASSERT_TRUE(game.TryRunUntil([&] { return game.ShowsText(message); }, 5)) << row.name;
         game.Shot(std::string("saving_stops_") + row.name);
         EXPECT_EQ(NoticesShown(game, message), 1) << row.name;
-        game.TapWhenReady("Window/No");
-        game.RunUntil([&] { return game.world().screenName() != "Title" && !TransitionScene::isRunning(); });
         TablePlayer(game).PlayRound();
         game.Tap("RoundResult/Title");
         game.TapWhenReady("Yes");

@@ -1,5 +1,7 @@
 #include "kit/dialogs/save_notice.h"
 
+#include <algorithm>
+
 #include "kit/dialogs/dialog_common.h"
 #include "kit/transition_scene.h"
 #include "platform/ui/arrange.h"
@@ -29,6 +31,16 @@ std::string SaveNotice::DownloadQuestionOf(Files::Trouble trouble) {
            "このままゲームを開始しますか？";
 }
 
+namespace {
+
+// There is no stack of dialogs, so a notice waits for the dialog that stands to close rather than lie over it.
+bool IsDialogShown(Node& root) {
+    const auto dialogs = root.GetAllInChildren<DialogAnime>();
+    return std::ranges::any_of(dialogs, [](const Ref<DialogAnime>& dialog) { return dialog->activeInHierarchy(); });
+}
+
+}  // namespace
+
 void SaveNotice::TakeNewTroubles() {
     for (const Files::Trouble trouble : Files::TakeNewTroubles()) waiting_.push_back(trouble);
 }
@@ -36,7 +48,9 @@ void SaveNotice::TakeNewTroubles() {
 void SaveNotice::Update() {
     TakeNewTroubles();
     // A dialog made while the screen changes would go with the screen that it leaves.
-    if (waiting_.empty() || holds_ > 0 || TransitionScene::isRunning() || !UIRoot::Find()) return;
+    if (waiting_.empty() || holds_ > 0 || TransitionScene::isRunning()) return;
+    const Ref<UIRoot> root = UIRoot::Find();
+    if (!root || IsDialogShown(root->node())) return;
     DialogCommon::Create(MessageOf(waiting_.front()));
     waiting_.pop_front();
 }

@@ -19,6 +19,12 @@ public:
 
     // While one lives, causes wait instead of being shown: for a screen that moves on by itself and would take the
     // message with it, and for one who may tell of them in its own words.
+    // Whether a cause has come up that the player has not been told of yet.
+    bool isWaiting() {
+        TakeNewTroubles();
+        return !waiting_.empty();
+    }
+
     class Held {
     public:
         Held();

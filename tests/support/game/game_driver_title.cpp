@@ -1,4 +1,5 @@
 // The ways through the start-up and the title that most journeys begin with.
+#include "kit/dialogs/save_notice.h"
 #include "kit/transition_scene.h"
 #include "menus/title/title_control.h"
 #include "support/game/game_driver.h"
@@ -31,16 +32,11 @@ std::vector<std::string> GameDriver::BootToTitle(Where where) {
 
 void GameDriver::StartMatch(Where where) {
     Tap("Menu/Start");
-    // A message may come over the question about the lesson, such as the one that says saving has stopped.
-    const auto isMessage = [this] { return CanTap("DialogCommon/Close"); };
-    for (;;) {
-        RunUntil([&] { return TransitionScene::isRunning() || CanTap("Window/No") || isMessage(); }, defaultLimit,
-                 where);
-        if (!isMessage()) break;
-        Tap("DialogCommon/Close");
-    }
     if (!TransitionScene::isRunning()) TapWhenReady("Window/No", defaultLimit, where);
     RunUntil([this] { return world().screenName() != "Title" && !TransitionScene::isRunning(); }, defaultLimit, where);
+    // A message that saving has stopped waits for the question and the change of screen, and comes up on the table.
+    const Ref<SaveNotice> notice = SaveNotice::instance();
+    if (notice && notice->isWaiting()) TapWhenReady("DialogCommon/Close", defaultLimit, where);
 }
 
 }  // namespace gorvex::test
