@@ -8,7 +8,6 @@
 
 #include <httplib.h>
 
-#include "backend/listener.h"
 #include "backend/server.h"
 #include "backend_fixture.h"
 #include "support/net/certificate.h"
@@ -19,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view TIME_REQUEST = "GET /time HTTP/1.1\r\nHost: a\r\n\r\n";
+constexpr std::string_view TIME_REQUEST = "GET /time HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
 
 class Socket {
 public:
@@ -71,7 +70,7 @@ private:
 };
 
 // A loopback address for the nth client of a group, at most the given number from each address.
-std::string Peer(int group, size_t n, size_t perPeer = Listener::MAX_CONNECTIONS_PER_PEER) {
+std::string Peer(int group, size_t n, size_t perPeer = Server::MAX_CONNECTIONS_PER_PEER) {
     return fmt::format("127.0.{}.{}", group, 1 + n / perPeer);
 }
 
@@ -132,7 +131,7 @@ TEST_F(HostileClients, LeaveOrdinaryRequestsTheirPace) {
     for (std::jthread& trickler : tricklers) trickler.request_stop();
 
     // A silent client is cut off at the end of the time for its head.
-    const Clock::time_point cutOff = attack + Listener::HEAD_TIME + 5s;
+    const Clock::time_point cutOff = attack + Server::IDLE_TIME + 5s;
     size_t closed = 0;
     for (const Socket& client : silent) closed += client.IsClosedWithin(std::max(cutOff - Clock::now(), 0ns));
     EXPECT_EQ(closed, silent.size());
@@ -162,17 +161,24 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
     RaiseDescriptorLimit();
     const Server server(options);
     std::vector<Socket> held;
-    for (size_t i = 0; i < Listener::MAX_CONNECTIONS_PER_PEER; ++i) held.emplace_back(server, "127.0.4.1");
+    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) held.emplace_back(server, "127.0.4.1");
     EXPECT_TRUE(Socket(server, "127.0.4.1").IsClosedWithin(2s)) << "one too many from one peer";
     const Socket other(server, "127.0.4.2");
     other.Send(TIME_REQUEST);
     EXPECT_THAT(other.Receive(2s), testing::StartsWith("HTTP/1.1 200"));
 
-    for (size_t i = held.size(); i < Listener::MAX_CONNECTIONS; ++i) held.emplace_back(server, Peer(5, i));
+    for (size_t i = held.size(); i < Server::MAX_CONNECTIONS; ++i) held.emplace_back(server, Peer(5, i));
     EXPECT_TRUE(Socket(server, "127.0.4.3").IsClosedWithin(2s)) << "one too many in all";
     held.pop_back();
-    // Whether the server has seen that one go is not known, so the next may still be refused.
-    EXPECT_TRUE(Socket(server, "127.0.4.3").IsClosedWithin(2s));
+    // The place is given again once the server has seen that one go, which the first tries may come before.
+    bool isAnswered = false;
+    for (int i = 0; i < 20 && !isAnswered; ++i) {
+        const Socket next(server, "127.0.4.3");
+        next.Send(TIME_REQUEST);
+        isAnswered = next.Receive(2s).starts_with("HTTP/1.1 200");
+        if (!isAnswered) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(isAnswered);
 }
 
 // Whatever the framing, the request reaches the game server whole, and nothing after it does.
@@ -180,7 +186,7 @@ TEST_F(HostileClients, SendBodiesInEveryFramingThatTheParserReads) {
     const Server server(options);
     const std::string form = FormOf("@APPVER,3.1.0\n@USERID,ann\n@EOF");
     const std::string head =
-        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n";
     const std::string length = fmt::format("Content-Length: {}\r\n\r\n", form.size());
     const std::string half = form.substr(0, form.size() / 2);
     const std::string chunks = fmt::format("{:x}\r\n{}\r\n{:x};note=1\r\n{}\r\n0\r\n", half.size(), half,
