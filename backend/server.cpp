@@ -14,9 +14,13 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -28,7 +32,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Threads that move the bytes, and workers that answer the stores; a store never holds up another's connection.
 constexpr unsigned THREAD_COUNT = 4;
+constexpr size_t WORKER_COUNT = 4;
 // Kept free of connections: the database, the assets that are being sent, the library's own and, inside the game,
 // everything else that the process opens.
 constexpr size_t RESERVED_DESCRIPTORS = 128;
@@ -192,7 +198,7 @@ class Server::Front {
 public:
     Front(Server& server, const Options& options, int listening, size_t connectionLimit)
         : server_(server), connectionLimit_(connectionLimit) {
-        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL;
+        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
         std::string certificate;
         std::string key;
         if (!options.certificate.empty()) {
@@ -230,9 +236,20 @@ public:
             throw std::runtime_error(options.certificate.empty() ? "The server cannot start."
                                                                  : "The certificate or its key cannot be read.");
         }
+
+        for (size_t i = 0; i < WORKER_COUNT; ++i) workers_.emplace_back([this] { Work(); });
     }
 
-    ~Front() { MHD_stop_daemon(daemon_); }
+    // The workers answer what they have been given first: the library must not stop with a connection put aside.
+    ~Front() {
+        {
+            const std::scoped_lock lock(jobsMutex_);
+            isStopping_ = true;
+        }
+        jobAdded_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+        MHD_stop_daemon(daemon_);
+    }
     Front(const Front&) = delete;
     Front& operator=(const Front&) = delete;
 
@@ -242,7 +259,13 @@ private:
         std::string body;
         Clock::time_point since = Clock::now();
         size_t borrowed = 0;  // of the shared budget
-        bool isTooLarge = false;
+        std::optional<Response> answer;  // from a worker
+    };
+
+    struct Job {
+        MHD_Connection* connection = nullptr;
+        Exchange* exchange = nullptr;
+        Request request;
     };
 
     static MHD_Result Admit(void* self, const sockaddr* address, socklen_t /*size*/) {
@@ -298,7 +321,35 @@ private:
             *size = 0;
             return isKept ? MHD_YES : MHD_NO;
         }
-        return Queue(connection, front.Finish(connection, *exchange, url, method)) ? MHD_YES : MHD_NO;
+        if (exchange->answer) return Queue(connection, std::move(*exchange->answer)) ? MHD_YES : MHD_NO;
+        Request request = front.RequestOf(connection, *exchange, url, method);
+        // What only reads is answered at once; a store waits for the database, so a worker takes it, and the
+        // connection is put aside until its answer is there.
+        if (request.method == MHD_HTTP_METHOD_POST) {
+            std::unique_lock lock(front.jobsMutex_);
+            if (!front.isStopping_) {
+                MHD_suspend_connection(connection);
+                front.jobs_.push_back({.connection = connection, .exchange = exchange, .request = std::move(request)});
+                lock.unlock();
+                front.jobAdded_.notify_one();
+                return MHD_YES;
+            }
+        }
+        return Queue(connection, front.server_.service().Handle(request)) ? MHD_YES : MHD_NO;
+    }
+
+    void Work() {
+        std::unique_lock lock(jobsMutex_);
+        for (;;) {
+            jobAdded_.wait(lock, [this] { return isStopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job.exchange->answer = server_.service().Handle(job.request);
+            MHD_resume_connection(job.connection);
+            lock.lock();
+        }
     }
 
     // Refuses at once what the head already shows to be unfit; the library then closes the connection.
@@ -334,14 +385,13 @@ private:
         return true;
     }
 
-    Response Finish(MHD_Connection* connection, Exchange& exchange, const char* url, const char* method) {
+    Request RequestOf(MHD_Connection* connection, Exchange& exchange, const char* url, const char* method) const {
         const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const Endpoint local = LocalEndpointOf(info->connect_fd);
-        Request request{.method = method,
-                        .path = DecodePath(url),
-                        .body = std::move(exchange.body),
-                        .origin = server_.OriginOf(local.address, local.port)};
-        return server_.service().Handle(request);
+        return {.method = method,
+                .path = DecodePath(url),
+                .body = std::move(exchange.body),
+                .origin = server_.OriginOf(local.address, local.port)};
     }
 
     Server& server_;
@@ -351,6 +401,13 @@ private:
     std::mutex mutex_;  // guards what follows
     size_t connections_ = 0;
     std::map<std::string, size_t> peers_;
+
+    std::mutex jobsMutex_;  // guards what follows
+    std::condition_variable jobAdded_;
+    std::deque<Job> jobs_;
+    bool isStopping_ = false;
+
+    std::vector<std::thread> workers_;
 };
 
 Server::Server(const Options& options) : service_(options) {
