@@ -158,7 +158,8 @@ void Records::AddLog(std::string_view user, std::string_view kind, const std::ve
         database_.Run("INSERT INTO logs (user, kind, entry) VALUES (?, ?, ?)", {user, kind, entry});
     }
     if (refused > 0) {
-        Log::Warning(fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes, all {} bytes.",
+        Log::Warning(fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
+                                 "all players {} bytes of logs.",
                                  refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
     }
     database_.Run(
@@ -191,7 +192,8 @@ void Records::AddReceipts(std::string_view user, const std::vector<Receipt>& rec
         if (isNew) ++count, bytes += size, room -= size;
     }
     if (refused > 0) {
-        Log::Warning(fmt::format("Refused {} of the {} receipts of {}: a player may keep {} of {} bytes, all {} bytes.",
+        Log::Warning(fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
+                                 "all players {} bytes.",
                                  refused, receipts.size(), user, limits_.receiptsPerPlayer,
                                  limits_.receiptBytesPerPlayer, limits_.receiptBytes));
     }
