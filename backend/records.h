@@ -27,7 +27,7 @@ struct TransferCode {
 
 // What one player, and all players together, may leave on the operator's disk; what goes beyond is refused and the
 // refusal logged. Any client may name any player, so only the limits in all bound the disk. A receipt takes about
-// twice its bytes on the disk, once in its table and once in the index that keeps it from being stored twice.
+// three times its bytes on the disk: in its table, and in the index that keeps it from being stored twice.
 struct StorageLimits {
     // The newest lines and reports of each player that fit are kept.
     int64_t playLogBytesPerPlayer = int64_t{4} << 20;
@@ -36,7 +36,7 @@ struct StorageLimits {
     // The receipts that come first are kept.
     int64_t receiptsPerPlayer = 2000;
     int64_t receiptBytesPerPlayer = int64_t{4} << 20;
-    int64_t receiptBytes = int64_t{24} << 20;
+    int64_t receiptBytes = int64_t{16} << 20;
 };
 
 class Records {
