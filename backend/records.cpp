@@ -158,9 +158,10 @@ void Records::AddLog(std::string_view user, std::string_view kind, const std::ve
         database_.Run("INSERT INTO logs (user, kind, entry) VALUES (?, ?, ?)", {user, kind, entry});
     }
     if (refused > 0) {
-        Log::Warning(fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
-                                 "all players {} bytes of logs.",
-                                 refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
+        Log::Warning(
+            fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
+                        "all players {} bytes of logs.",
+                        refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
     }
     database_.Run(
         "DELETE FROM logs WHERE id IN (SELECT id FROM ("
@@ -185,17 +186,19 @@ void Records::AddReceipts(std::string_view user, const std::vector<Receipt>& rec
             continue;
         }
         const bool isNew = !database_
-                                .Run("INSERT OR IGNORE INTO receipts (user, result, product, receipt, detail) "
-                                     "VALUES (?, ?, ?, ?, ?) RETURNING id",
-                                     {user, receipt.resultCode, receipt.productId, receipt.receipt, receipt.detail})
+                                .Run(
+                                    "INSERT OR IGNORE INTO receipts (user, result, product, receipt, detail) "
+                                    "VALUES (?, ?, ?, ?, ?) RETURNING id",
+                                    {user, receipt.resultCode, receipt.productId, receipt.receipt, receipt.detail})
                                 .empty();
         if (isNew) ++count, bytes += size, room -= size;
     }
     if (refused > 0) {
-        Log::Warning(fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
-                                 "all players {} bytes.",
-                                 refused, receipts.size(), user, limits_.receiptsPerPlayer,
-                                 limits_.receiptBytesPerPlayer, limits_.receiptBytes));
+        Log::Warning(
+            fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
+                        "all players {} bytes.",
+                        refused, receipts.size(), user, limits_.receiptsPerPlayer, limits_.receiptBytesPerPlayer,
+                        limits_.receiptBytes));
     }
 }
 

@@ -110,8 +110,7 @@ int Listen(const std::string& address, int port) {
     addrinfo* found = nullptr;
     int listening = -1;
     if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) == 0) {
-        for (const addrinfo* candidate = found; candidate != nullptr && listening < 0;
-             candidate = candidate->ai_next) {
+        for (const addrinfo* candidate = found; candidate != nullptr && listening < 0; candidate = candidate->ai_next) {
             const int socket = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (socket < 0) continue;
             const int on = 1;
@@ -158,7 +157,7 @@ MHD_Response* ResponseOf(Response& answer) {
     if (!answer.file.empty()) {
         // Sent from the disk as the client takes it, so that a slow reader holds a descriptor, not the file.
         const int file = open(answer.file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
+        struct stat status{};
         if (file >= 0 && fstat(file, &status) == 0) {
             response = MHD_create_response_from_fd(static_cast<size_t>(status.st_size), file);
         }
@@ -226,11 +225,12 @@ public:
         if (!certificate.empty()) {
             items.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate.data()});
             items.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, key.data()});
-            items.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>("NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2")});
+            items.push_back(
+                {MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>("NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2")});
         }
         items.push_back({MHD_OPTION_END, 0, nullptr});
-        daemon_ = MHD_start_daemon(flags, 0, &Admit, this, &Answer, this, MHD_OPTION_ARRAY, items.data(),
-                                   MHD_OPTION_END);
+        daemon_ =
+            MHD_start_daemon(flags, 0, &Admit, this, &Answer, this, MHD_OPTION_ARRAY, items.data(), MHD_OPTION_END);
         if (daemon_ == nullptr) {
             close(listening);
             throw std::runtime_error(options.certificate.empty() ? "The server cannot start."
@@ -258,7 +258,7 @@ private:
     struct Exchange {
         std::string body;
         Clock::time_point since = Clock::now();
-        size_t borrowed = 0;  // of the shared budget
+        size_t borrowed = 0;             // of the shared budget
         std::optional<Response> answer;  // from a worker
     };
 
@@ -420,9 +420,8 @@ Server::Server(const Options& options) : service_(options) {
     }
 
     const size_t descriptors = RaiseDescriptorLimit();
-    connectionLimit_ = std::min(MAX_CONNECTIONS, descriptors > 2 * RESERVED_DESCRIPTORS
-                                                     ? descriptors - RESERVED_DESCRIPTORS
-                                                     : descriptors / 2);
+    connectionLimit_ = std::min(
+        MAX_CONNECTIONS, descriptors > 2 * RESERVED_DESCRIPTORS ? descriptors - RESERVED_DESCRIPTORS : descriptors / 2);
     const int listening = Listen(options.address, options.port);
     port_ = LocalEndpointOf(listening).port;
     isWildcard_ = IsWildcard(options.address);

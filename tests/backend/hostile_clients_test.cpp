@@ -174,13 +174,19 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
     RaiseDescriptorLimit();
     const Server server(options);
     std::vector<Socket> held;
-    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) held.emplace_back(server, "127.0.4.1");
+    // Answered and left open, so that the server has surely counted it before the next comes.
+    const auto hold = [&](const std::string& from) {
+        const Socket& client = held.emplace_back(server, from);
+        client.Send("GET /time HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_THAT(client.Receive(5s, "03:00:00"), testing::StartsWith("HTTP/1.1 200")) << from;
+    };
+    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) hold("127.0.4.1");
     EXPECT_TRUE(Socket(server, "127.0.4.1").IsClosedWithin(2s)) << "one too many from one peer";
     const Socket other(server, "127.0.4.2");
     other.Send(TIME_REQUEST);
     EXPECT_THAT(other.Receive(2s), testing::StartsWith("HTTP/1.1 200"));
 
-    for (size_t i = held.size(); i < Server::MAX_CONNECTIONS; ++i) held.emplace_back(server, Peer(5, i));
+    for (size_t i = held.size(); i < Server::MAX_CONNECTIONS; ++i) hold(Peer(5, i));
     EXPECT_TRUE(Socket(server, "127.0.4.3").IsClosedWithin(2s)) << "one too many in all";
     held.pop_back();
     // The place is given again once the server has seen that one go, which the first tries may come before.
@@ -199,7 +205,8 @@ TEST_F(HostileClients, SendBodiesInEveryFramingThatTheParserReads) {
     const Server server(options);
     const std::string form = FormOf("@APPVER,3.1.0\n@USERID,ann\n@EOF");
     const std::string head =
-        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\n";
     const std::string length = fmt::format("Content-Length: {}\r\n\r\n", form.size());
     const std::string half = form.substr(0, form.size() / 2);
     const std::string chunks = fmt::format("{:x}\r\n{}\r\n{:x};note=1\r\n{}\r\n0\r\n", half.size(), half,
@@ -239,9 +246,10 @@ TEST_F(HostileClients, SendBodiesInEveryFramingThatTheParserReads) {
 
 // A POST of the game's form, framed as given, on a connection that closes after its answer.
 std::string FramedPost(std::string_view framing) {
-    return fmt::format("POST /gorvex.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
-                       "Content-Type: application/x-www-form-urlencoded\r\n{}",
-                       framing);
+    return fmt::format(
+        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n{}",
+        framing);
 }
 
 std::string LengthPost(std::string_view body) {
@@ -318,7 +326,9 @@ TEST_F(StarvingClients, AreCutOffWhenTheirFramingNeverEnds) {
         {.why = "endless chunk extensions", .start = chunked + "1", .piece = ";a=b"},
         {.why = "an endless chunk size", .start = chunked, .piece = std::string(4096, '0')},
         {.why = "endless header lines", .start = "GET /time HTTP/1.1\r\n", .piece = "X-Pad: aaaaaaaa\r\n"},
-        {.why = "a chunked body past the limit", .start = chunked, .piece = "4000\r\n" + std::string(0x4000, 'a') + "\r\n"},
+        {.why = "a chunked body past the limit",
+         .start = chunked,
+         .piece = "4000\r\n" + std::string(0x4000, 'a') + "\r\n"},
     };
     for (const Case& test : cases) {
         std::atomic<int> cuts = 0;
@@ -411,7 +421,8 @@ TEST_F(StarvingClients, HoldNoAnswerInMemoryForSlowReaders) {
     // Once they have been cut, the places of their address are free again.
     std::this_thread::sleep_for(Server::IDLE_TIME + 2s);
     std::vector<Socket> after;
-    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) after.emplace_back(*server, "127.0.8.1").Send(TIME_REQUEST);
+    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i)
+        after.emplace_back(*server, "127.0.8.1").Send(TIME_REQUEST);
     size_t answered = 0;
     for (const Socket& client : after) answered += client.Receive(5s).starts_with("HTTP/1.1 200");
     EXPECT_EQ(answered, after.size());
@@ -444,9 +455,7 @@ TEST_F(StarvingClients, CannotFillTheDiskWithReceipts) {
     isFlooding = false;
     flooders.clear();
     EXPECT_LT(DatabaseBytes().size() - before, size_t{64} << 20);
-    server->service().Inspect([](Records& records) {
-        EXPECT_LE(records.ReceiptsOf("flood0").size(), size_t{2000});
-    });
+    server->service().Inspect([](Records& records) { EXPECT_LE(records.ReceiptsOf("flood0").size(), size_t{2000}); });
     ExpectRecordsKept();
 }
 
