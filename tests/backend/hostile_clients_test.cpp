@@ -381,6 +381,9 @@ TEST_F(StarvingClients, LeaveRoomBesideBodiesOfTheFullLimitThatStopShort) {
     }
     sending.clear();
     ExpectOrdinaryRequestsAnswered(*server);
+    const Socket store(*server, "127.0.0.1");
+    store.Send(LengthPost(FormOf("@APPVER,3.1.0\n@USERID,small\n@GAMEDATA,1\nWIN_CNT,2\n@EOF")));
+    EXPECT_THAT(store.Receive(2s), testing::StartsWith("HTTP/1.1 200")) << "a small store";
     size_t closed = 0;
     for (const Socket& sender : senders) closed += sender.IsClosedWithin(Server::IDLE_TIME + 5s);
     EXPECT_EQ(closed, senders.size()) << "each is cut once it has been silent for the idle time";
