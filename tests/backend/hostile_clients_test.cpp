@@ -1,7 +1,10 @@
 // Clients that are slow, silent or many, each from an address of its own on the loopback network.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -28,12 +31,13 @@ public:
     // Blocks until the connection stands; the server may still refuse it.
     // A small receive buffer makes a slow reader whose kernel takes little of the answer off the server.
     Socket(const Server& server, const std::string& from, int receiveBuffer = 0)
-        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        : Socket(server.port(), from, receiveBuffer) {}
+    Socket(int port, const std::string& from, int receiveBuffer = 0) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address = {.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &address.sin_addr);
         EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << from;
-        address = {.sin_family = AF_INET, .sin_port = htons(server.port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        address = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << from;
     }
     ~Socket() { close(socket_); }
@@ -475,6 +479,56 @@ TEST_F(StarvingClients, TakeTheirPlacesBeyondTheDescriptorsThatTheServerWasGiven
     for (size_t i = 0; i < 1100; ++i) idle.emplace_back(*server, Peer(10, i)).Send("POST /gorvex.php HTTP/1.1\r\n");
     ExpectOrdinaryRequestsAnswered(*server);
     ExpectRecordsKept();
+}
+
+// Where the hard limit is low, the server keeps its connections so far below it that the last one still has the
+// descriptors that its answer needs.
+TEST_F(StarvingClients, KeepDescriptorsForTheLastConnectionUnderALowHardLimit) {
+    WriteAsset("bundles/big.zip", std::string(size_t{1} << 20, 'b'));
+    WriteAsset("web/help.html", "the help");
+    int output[2];
+    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+    const std::string home = (folder.path() / "alone").string();
+    const std::string assets = options.assets.string();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        const rlimit limit = {.rlim_cur = 1024, .rlim_max = 1024};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        execl(GORVEX_SERVER_PROGRAM, GORVEX_SERVER_PROGRAM, "--home", home.c_str(), "--assets", assets.c_str(),
+              nullptr);
+        _exit(127);
+    }
+    close(output[1]);
+    std::string printed;
+    char byte = 0;
+    while (read(output[0], &byte, 1) == 1 && byte != '\n') printed += byte;
+    close(output[0]);
+    const int port = std::stoi(printed.substr(printed.rfind(':') + 1));
+
+    // 1,024 descriptors, less those kept free.
+    const size_t places = 1024 - 128;
+    std::vector<Socket> held;
+    for (size_t i = 0; i + 1 < places; ++i) {
+        const Socket& client = held.emplace_back(port, Peer(11, i));
+        client.Send("GET /help/help.html HTTP/1.1\r\nHost: a\r\n\r\n");
+        ASSERT_THAT(client.Receive(5s, "the help"), testing::StartsWith("HTTP/1.1 200")) << i;
+    }
+    for (const std::string& request :
+         {LengthPost(FormOf("@APPVER,3.1.0\n@USERID,last\n@GAMEDATA,1\nWIN_CNT,3\n@EOF")),
+          std::string("GET /AssetBundles/v300/big_android.zip HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n")}) {
+        const Socket last(port, "127.0.0.1");
+        last.Send(request);
+        const std::string reply = last.Receive(5s);
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200")) << request.substr(0, 40);
+        if (request.starts_with("GET")) EXPECT_GT(reply.size(), size_t{1} << 20);
+    }
+    held.emplace_back(port, "127.0.0.2");
+    EXPECT_TRUE(Socket(port, "127.0.0.3").IsClosedWithin(2s)) << "one beyond the places";
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
