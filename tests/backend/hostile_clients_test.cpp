@@ -246,6 +246,11 @@ TEST_F(HostileClients, SendBodiesInEveryFramingThatTheParserReads) {
     const std::string reply = client.Receive(10s);
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(reply, testing::Not(testing::HasSubstr("100 Continue")));
+
+    // A body that is too large is refused before it is sent.
+    const Socket oversized(server, "127.0.0.1");
+    oversized.Send(head + fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n\r\n", MAX_BODY_SIZE + 1));
+    EXPECT_THAT(oversized.Receive(5s), testing::StartsWith("HTTP/1.1 413"));
 }
 
 // A POST of the game's form, framed as given, on a connection that closes after its answer.
