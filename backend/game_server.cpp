@@ -27,7 +27,7 @@ void Store(const GameRequest& request, Records& records, DateTime utcNow) {
 
     records.UpdateMirror(user, Install::Current, request.changes);
     records.AddPlayLog(user, request.playLog);
-    for (const Receipt& receipt : request.receipts) records.AddReceipt(user, receipt);
+    records.AddReceipts(user, request.receipts);
     if (!request.errorReport.empty()) records.AddErrorReport(user, request.errorReport);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,7 @@ enum class Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     TooLarge = 413,
+    UnsupportedMedia = 415,
     ServerError = 500,
 };
 
@@ -30,6 +32,8 @@ struct Response {
     Status status = Status::Ok;
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
+    // When set, the answer is this file instead of the body, sent from the disk as the client reads it.
+    std::filesystem::path file;
 };
 
 // Its text goes back to the client, so it never quotes the request.

@@ -2,6 +2,10 @@
 
 #include <span>
 
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
+
 namespace gorvex::backend {
 namespace {
 
@@ -26,6 +30,40 @@ constexpr Sql SCHEMA = R"(
         id INTEGER PRIMARY KEY, code TEXT UNIQUE, owner TEXT, claimant TEXT, spent INTEGER);
     CREATE TABLE IF NOT EXISTS ad_results (
         kind TEXT, network TEXT, result INTEGER, total INTEGER, PRIMARY KEY (kind, network, result)) WITHOUT ROWID;
+
+    -- What the logs and receipts hold, kept by the database itself, so that a change taken back takes its count back.
+    -- The owner '' stands for all players.
+    CREATE INDEX IF NOT EXISTS receipts_by_user ON receipts (user);
+    CREATE TABLE IF NOT EXISTS totals (
+        owner TEXT, kind TEXT, entries INTEGER, bytes INTEGER, PRIMARY KEY (owner, kind)) WITHOUT ROWID;
+    INSERT OR IGNORE INTO totals
+        SELECT user, 'receipts', count(*), sum(length(CAST(receipt AS BLOB)) + length(CAST(detail AS BLOB)))
+        FROM receipts WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'receipts') GROUP BY user;
+    INSERT OR IGNORE INTO totals
+        SELECT '', 'receipts', count(*), coalesce(sum(length(CAST(receipt AS BLOB)) + length(CAST(detail AS BLOB))), 0)
+        FROM receipts WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'receipts');
+    INSERT OR IGNORE INTO totals
+        SELECT '', 'logs', count(*), coalesce(sum(length(CAST(entry AS BLOB))), 0)
+        FROM logs WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'logs');
+    CREATE TRIGGER IF NOT EXISTS log_added AFTER INSERT ON logs BEGIN
+        UPDATE totals SET entries = entries + 1, bytes = bytes + length(CAST(NEW.entry AS BLOB))
+        WHERE owner = '' AND kind = 'logs';
+    END;
+    CREATE TRIGGER IF NOT EXISTS log_removed AFTER DELETE ON logs BEGIN
+        UPDATE totals SET entries = entries - 1, bytes = bytes - length(CAST(OLD.entry AS BLOB))
+        WHERE owner = '' AND kind = 'logs';
+    END;
+    CREATE TRIGGER IF NOT EXISTS receipt_added AFTER INSERT ON receipts BEGIN
+        INSERT OR IGNORE INTO totals VALUES (NEW.user, 'receipts', 0, 0);
+        UPDATE totals SET entries = entries + 1,
+                          bytes = bytes + length(CAST(NEW.receipt AS BLOB)) + length(CAST(NEW.detail AS BLOB))
+        WHERE owner IN ('', NEW.user) AND kind = 'receipts';
+    END;
+    CREATE TRIGGER IF NOT EXISTS receipt_removed AFTER DELETE ON receipts BEGIN
+        UPDATE totals SET entries = entries - 1,
+                          bytes = bytes - length(CAST(OLD.receipt AS BLOB)) - length(CAST(OLD.detail AS BLOB))
+        WHERE owner IN ('', OLD.user) AND kind = 'receipts';
+    END;
     COMMIT;
 )";
 
@@ -41,7 +79,8 @@ std::optional<TransferCode> FirstCode(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
-Records::Records(const std::filesystem::path& file, bool durable) : database_(file) {
+Records::Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits)
+    : database_(file), limits_(limits) {
     if (!durable) database_.RunScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
     database_.RunScript(SCHEMA);
 }
@@ -88,11 +127,11 @@ void Records::ClearMirror(std::string_view user, Install install) {
 }
 
 void Records::AddPlayLog(std::string_view user, const std::vector<std::string>& lines) {
-    AddLog(user, "play", lines, KEPT_PLAY_LOG_LINES);
+    AddLog(user, "play", lines, KEPT_PLAY_LOG_LINES, limits_.playLogBytesPerPlayer);
 }
 
 void Records::AddErrorReport(std::string_view user, std::string_view report) {
-    AddLog(user, "error", {std::string(report)}, KEPT_ERROR_REPORTS);
+    AddLog(user, "error", {std::string(report)}, KEPT_ERROR_REPORTS, limits_.errorReportBytesPerPlayer);
 }
 
 std::vector<std::string> Records::PlayLogOf(std::string_view user) {
@@ -104,24 +143,69 @@ std::vector<std::string> Records::ErrorReportsOf(std::string_view user) {
 }
 
 void Records::AddLog(std::string_view user, std::string_view kind, const std::vector<std::string>& entries,
-                     int64_t kept) {
+                     int64_t kept, int64_t keptBytes) {
     if (entries.empty()) return;
-    for (const std::string& entry : std::span(entries).last(std::min<size_t>(entries.size(), kept))) {
+    const auto newest = std::span(entries).last(std::min<size_t>(entries.size(), kept));
+    int64_t room = limits_.logBytes - TotalOf("", "logs").second;
+    size_t refused = 0;
+    for (const std::string& entry : newest) {
+        const auto size = static_cast<int64_t>(entry.size());
+        if (size > keptBytes || size > room) {
+            ++refused;
+            continue;
+        }
+        room -= size;
         database_.Run("INSERT INTO logs (user, kind, entry) VALUES (?, ?, ?)", {user, kind, entry});
     }
+    if (refused > 0) {
+        Log::Warning(
+            fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
+                        "all players {} bytes of logs.",
+                        refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
+    }
     database_.Run(
-        "DELETE FROM logs WHERE id IN "
-        "(SELECT id FROM logs WHERE user = ? AND kind = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        {user, kind, kept});
+        "DELETE FROM logs WHERE id IN (SELECT id FROM ("
+        "SELECT id, count(*) OVER newer AS entries, sum(length(CAST(entry AS BLOB))) OVER newer AS bytes "
+        "FROM logs WHERE user = ?1 AND kind = ?2 WINDOW newer AS (ORDER BY id DESC)) WHERE entries > ?3 OR bytes > ?4)",
+        {user, kind, kept, keptBytes});
 }
 
 std::vector<std::string> Records::LogOf(std::string_view user, std::string_view kind) {
     return database_.Column("SELECT entry FROM logs WHERE user = ? AND kind = ? ORDER BY id", {user, kind});
 }
 
-void Records::AddReceipt(std::string_view user, const Receipt& receipt) {
-    database_.Run("INSERT OR IGNORE INTO receipts (user, result, product, receipt, detail) VALUES (?, ?, ?, ?, ?)",
-                  {user, receipt.resultCode, receipt.productId, receipt.receipt, receipt.detail});
+void Records::AddReceipts(std::string_view user, const std::vector<Receipt>& receipts) {
+    if (receipts.empty()) return;
+    auto [count, bytes] = TotalOf(user, "receipts");
+    int64_t room = limits_.receiptBytes - TotalOf("", "receipts").second;
+    size_t refused = 0;
+    for (const Receipt& receipt : receipts) {
+        const auto size = static_cast<int64_t>(receipt.receipt.size() + receipt.detail.size());
+        if (count >= limits_.receiptsPerPlayer || bytes + size > limits_.receiptBytesPerPlayer || size > room) {
+            ++refused;
+            continue;
+        }
+        const bool isNew = !database_
+                                .Run(
+                                    "INSERT OR IGNORE INTO receipts (user, result, product, receipt, detail) "
+                                    "VALUES (?, ?, ?, ?, ?) RETURNING id",
+                                    {user, receipt.resultCode, receipt.productId, receipt.receipt, receipt.detail})
+                                .empty();
+        if (isNew) ++count, bytes += size, room -= size;
+    }
+    if (refused > 0) {
+        Log::Warning(
+            fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
+                        "all players {} bytes.",
+                        refused, receipts.size(), user, limits_.receiptsPerPlayer, limits_.receiptBytesPerPlayer,
+                        limits_.receiptBytes));
+    }
+}
+
+std::pair<int64_t, int64_t> Records::TotalOf(std::string_view owner, std::string_view kind) {
+    const auto rows = database_.Run("SELECT entries, bytes FROM totals WHERE owner = ? AND kind = ?", {owner, kind});
+    if (rows.empty()) return {0, 0};
+    return {std::stoll(rows.front()[0]), std::stoll(rows.front()[1])};
 }
 
 std::vector<Receipt> Records::ReceiptsOf(std::string_view user) {

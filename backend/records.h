@@ -25,9 +25,23 @@ struct TransferCode {
     bool isSpent = false;  // the claimant has confirmed the transfer
 };
 
+// What one player, and all players together, may leave on the operator's disk; what goes beyond is refused and the
+// refusal logged. Any client may name any player, so only the limits in all bound the disk. A receipt takes about
+// three times its bytes on the disk: in its table, and in the index that keeps it from being stored twice.
+struct StorageLimits {
+    // The newest lines and reports of each player that fit are kept.
+    int64_t playLogBytesPerPlayer = int64_t{4} << 20;
+    int64_t errorReportBytesPerPlayer = int64_t{1} << 20;
+    int64_t logBytes = int64_t{256} << 20;
+    // The receipts that come first are kept.
+    int64_t receiptsPerPlayer = 2000;
+    int64_t receiptBytesPerPlayer = int64_t{4} << 20;
+    int64_t receiptBytes = int64_t{16} << 20;
+};
+
 class Records {
 public:
-    Records(const std::filesystem::path& file, bool durable);
+    Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits = {});
 
     Transaction Begin() { return Transaction(database_); }
 
@@ -47,7 +61,7 @@ public:
     std::vector<std::string> ErrorReportsOf(std::string_view user);
 
     // A receipt that is sent again is stored once.
-    void AddReceipt(std::string_view user, const Receipt& receipt);
+    void AddReceipts(std::string_view user, const std::vector<Receipt>& receipts);
     std::vector<Receipt> ReceiptsOf(std::string_view user);
 
     // True only the first time that a gift or message is asked about for this player.
@@ -62,10 +76,14 @@ public:
     int AdResultCount(std::string_view kind, std::string_view network, int resultType);
 
 private:
-    void AddLog(std::string_view user, std::string_view kind, const std::vector<std::string>& entries, int64_t kept);
+    void AddLog(std::string_view user, std::string_view kind, const std::vector<std::string>& entries, int64_t kept,
+                int64_t keptBytes);
     std::vector<std::string> LogOf(std::string_view user, std::string_view kind);
+    // Entries and bytes; an empty owner stands for all players.
+    std::pair<int64_t, int64_t> TotalOf(std::string_view owner, std::string_view kind);
 
     Database database_;
+    StorageLimits limits_;
 };
 
 }  // namespace gorvex::backend

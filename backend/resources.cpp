@@ -51,7 +51,7 @@ Response ServeResource(const std::filesystem::path& assets, std::string_view pat
 
         const std::filesystem::path file = assets / fmt::format(fmt::runtime(route.file), name);
         if (std::filesystem::is_regular_file(file)) {
-            return {.contentType = std::string(route.contentType), .body = Files::ReadText(file)};
+            return {.contentType = std::string(route.contentType), .file = file};
         }
     }
     return {.status = Status::NotFound};

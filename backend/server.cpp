@@ -1,62 +1,45 @@
 #include "backend/server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
-#include "backend/listener.h"
+#include "platform/core/files.h"
 
 namespace gorvex::backend {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Threads that move the bytes, and workers that answer the stores; a store never holds up another's connection.
+constexpr unsigned THREAD_COUNT = 4;
 constexpr size_t WORKER_COUNT = 4;
-// The library matches paths with a regular expression, which takes stack for every character.
-constexpr size_t MAX_PATH_LENGTH = 200;
-
-// A request that has all arrived, and the answer that the parser writes for it.
-class GatheredStream : public httplib::Stream {
-public:
-    explicit GatheredStream(const Exchange& exchange) : exchange_(exchange) {}
-
-    bool is_readable() const override { return read_ < exchange_.request.size(); }
-    bool is_writable() const override { return true; }
-
-    ssize_t read(char* data, size_t size) override {
-        const size_t count = std::min(size, exchange_.request.size() - read_);
-        std::copy_n(exchange_.request.data() + read_, count, data);
-        read_ += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* data, size_t size) override {
-        written_.append(data, size);
-        return static_cast<ssize_t>(size);
-    }
-
-    void get_remote_ip_and_port(std::string& address, int& port) const override {
-        address = exchange_.peerAddress;
-        port = exchange_.peerPort;
-    }
-
-    void get_local_ip_and_port(std::string& address, int& port) const override {
-        address = exchange_.localAddress;
-        port = exchange_.localPort;
-    }
-
-    // No socket lies beneath it.
-    socket_t socket() const override { return INVALID_SOCKET; }
-
-    std::string Take() { return std::move(written_); }
-
-private:
-    const Exchange& exchange_;
-    size_t read_ = 0;
-    std::string written_;
-};
+// Kept free of connections: the database, the assets that are being sent, the library's own and, inside the game,
+// everything else that the process opens.
+constexpr size_t RESERVED_DESCRIPTORS = 128;
+// The connection's whole head, its trailers and what the library needs to read and write, all in one pool.
+constexpr size_t CONNECTION_MEMORY = size_t{32} << 10;
 
 bool IsLoopback(const std::string& address) {
     in_addr parsed{};
@@ -75,62 +58,377 @@ std::string HostOf(const std::string& address, int port) {
                                                   : fmt::format("[{}]:{}", address, port);
 }
 
-void Send(Response answer, httplib::Response& response) {
-    response.status = static_cast<int>(answer.status);
-    response.set_header("Content-Type", answer.contentType);
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.body = std::move(answer.body);
+struct Endpoint {
+    std::string address;
+    int port = 0;
+    std::string peer;  // the part of the address that counts as one peer
+};
+
+// IPv4 addresses in IPv6 form are read as IPv4, so that both count as the same peer.
+Endpoint EndpointOf(const sockaddr* socketAddress) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (socketAddress->sa_family == AF_INET6) {
+        const auto& address = *reinterpret_cast<const sockaddr_in6*>(socketAddress);
+        const auto* bytes = address.sin6_addr.s6_addr;
+        if (!IN6_IS_ADDR_V4MAPPED(&address.sin6_addr)) {
+            inet_ntop(AF_INET6, &address.sin6_addr, text.data(), text.size());
+            return {text.data(), ntohs(address.sin6_port), std::string("6", 1) + std::string(bytes, bytes + 8)};
+        }
+        in_addr v4{};
+        std::memcpy(&v4, bytes + 12, sizeof v4);
+        inet_ntop(AF_INET, &v4, text.data(), text.size());
+        return {text.data(), ntohs(address.sin6_port), "4" + std::string(bytes + 12, bytes + 16)};
+    }
+    const auto& address = *reinterpret_cast<const sockaddr_in*>(socketAddress);
+    inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+    const auto* bytes = reinterpret_cast<const char*>(&address.sin_addr);
+    return {text.data(), ntohs(address.sin_port), "4" + std::string(bytes, bytes + 4)};
 }
 
-// Counts what really arrives: a chunked or compressed body does not tell its size beforehand.
-Status ReadBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& body) {
-    if (request.is_multipart_form_data()) return Status::BadRequest;
-    bool isTooLarge = request.get_header_value<uint64_t>("Content-Length") > MAX_BODY_SIZE;
-    const bool isComplete = reader([&](const char* data, size_t size) {
-        isTooLarge = isTooLarge || body.size() + size > MAX_BODY_SIZE;
-        if (!isTooLarge) body.append(data, size);
-        return !isTooLarge;
-    });
-    if (isTooLarge) return Status::TooLarge;
-    return isComplete ? Status::Ok : Status::BadRequest;
+Endpoint LocalEndpointOf(int socket) {
+    sockaddr_storage storage{};
+    socklen_t size = sizeof storage;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&storage), &size);
+    return EndpointOf(reinterpret_cast<const sockaddr*>(&storage));
+}
+
+// A process starts with the soft limit of its parent, 1,024 on most desktops, and may raise it to the hard one.
+size_t RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return static_cast<size_t>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+}
+
+int Listen(const std::string& address, int port) {
+    const addrinfo hints = {
+        .ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    int listening = -1;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) == 0) {
+        for (const addrinfo* candidate = found; candidate != nullptr && listening < 0; candidate = candidate->ai_next) {
+            const int socket = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (socket < 0) continue;
+            const int on = 1;
+            const int off = 0;
+            // Not SO_REUSEPORT: two servers must not share one port.
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            if (candidate->ai_family == AF_INET6) setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+            if (bind(socket, candidate->ai_addr, candidate->ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0) {
+                listening = socket;
+            } else {
+                close(socket);
+            }
+        }
+        freeaddrinfo(found);
+    }
+    if (listening < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", address, port));
+    return listening;
+}
+
+// The library hands the path over as it came; it is decoded here, with every byte that it names kept, so that an
+// escaped zero cannot end it early.
+size_t KeepEscapes(void* /*context*/, MHD_Connection* /*connection*/, char* text) {
+    return std::strlen(text);
+}
+
+std::string DecodePath(std::string_view path) {
+    std::string decoded;
+    decoded.reserve(path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = path.data() + i + 1;
+        if (path[i] == '%' && i + 2 < path.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += path[i];
+        }
+    }
+    return decoded;
+}
+
+MHD_Response* ResponseOf(Response& answer) {
+    MHD_Response* response = nullptr;
+    if (!answer.file.empty()) {
+        // Sent from the disk as the client takes it, so that a slow reader holds a descriptor, not the file.
+        const int file = open(answer.file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status{};
+        if (file >= 0 && fstat(file, &status) == 0) {
+            response = MHD_create_response_from_fd(static_cast<size_t>(status.st_size), file);
+        }
+        if (response == nullptr) {
+            if (file >= 0) close(file);
+            answer = {.status = Status::ServerError};
+        }
+    }
+    if (response == nullptr) {
+        // Handed over, not copied: the library frees it when the last byte has gone.
+        auto* body = new std::string(std::move(answer.body));
+        response = MHD_create_response_from_buffer_with_free_callback_cls(
+            body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
+    MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+    return response;
+}
+
+bool Queue(MHD_Connection* connection, Response answer) {
+    MHD_Response* response = ResponseOf(answer);
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+    MHD_destroy_response(response);
+    return queued == MHD_YES;
+}
+
+std::string ValueOf(MHD_Connection* connection, const char* header) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, header);
+    return value == nullptr ? std::string() : std::string(value);
 }
 
 }  // namespace
 
-// Only the parsing and routing of the library serve here; the listener owns the sockets.
-class Responder : public httplib::Server {
+// The library frames the requests, keeps the connections and sends the answers; this side counts the peers, gathers
+// the bodies under their limits and hands each whole request to the service.
+class Server::Front {
 public:
-    std::string Answer(const Exchange& exchange) {
-        GatheredStream stream(exchange);
-        bool isClosed = false;
-        process_request(stream, true, isClosed, [&exchange](httplib::Request& request) {
-            request.local_addr = exchange.localAddress;
-            request.local_port = exchange.localPort;
-        });
-        return stream.Take();
+    Front(Server& server, const Options& options, int listening, size_t connectionLimit)
+        : server_(server), connectionLimit_(connectionLimit) {
+        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+        std::string certificate;
+        std::string key;
+        if (!options.certificate.empty()) {
+            flags |= MHD_USE_TLS;
+            try {
+                certificate = Files::ReadText(options.certificate);
+                key = Files::ReadText(options.key);
+            } catch (const std::exception&) {
+                close(listening);
+                throw std::runtime_error("The certificate or its key cannot be read.");
+            }
+        }
+        // The library's own limit stands behind this side's, which counts every thread's connections together.
+        const auto backstop = static_cast<unsigned>(connectionLimit * THREAD_COUNT);
+        std::vector<MHD_OptionItem> items = {
+            {MHD_OPTION_LISTEN_SOCKET, listening, nullptr},
+            {MHD_OPTION_THREAD_POOL_SIZE, THREAD_COUNT, nullptr},
+            {MHD_OPTION_CONNECTION_LIMIT, backstop, nullptr},
+            {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(IDLE_TIME.count()), nullptr},
+            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(CONNECTION_MEMORY), nullptr},
+            {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&KeepEscapes), nullptr},
+            {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Completed), this},
+            {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Connected), this},
+        };
+        if (!certificate.empty()) {
+            items.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate.data()});
+            items.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, key.data()});
+            items.push_back(
+                {MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>("NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2")});
+        }
+        items.push_back({MHD_OPTION_END, 0, nullptr});
+        daemon_ =
+            MHD_start_daemon(flags, 0, &Admit, this, &Answer, this, MHD_OPTION_ARRAY, items.data(), MHD_OPTION_END);
+        if (daemon_ == nullptr) {
+            close(listening);
+            throw std::runtime_error(options.certificate.empty() ? "The server cannot start."
+                                                                 : "The certificate or its key cannot be read.");
+        }
+
+        for (size_t i = 0; i < WORKER_COUNT; ++i) workers_.emplace_back([this] { Work(); });
     }
+
+    // The workers answer what they have been given first: the library must not stop with a connection put aside.
+    ~Front() {
+        {
+            const std::scoped_lock lock(jobsMutex_);
+            isStopping_ = true;
+        }
+        jobAdded_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+        MHD_stop_daemon(daemon_);
+    }
+    Front(const Front&) = delete;
+    Front& operator=(const Front&) = delete;
+
+private:
+    // What one request has gathered so far.
+    struct Exchange {
+        std::string body;
+        Clock::time_point since = Clock::now();
+        size_t borrowed = 0;             // of the shared budget
+        std::optional<Response> answer;  // from a worker
+    };
+
+    struct Job {
+        MHD_Connection* connection = nullptr;
+        Exchange* exchange = nullptr;
+        Request request;
+    };
+
+    static MHD_Result Admit(void* self, const sockaddr* address, socklen_t /*size*/) {
+        return static_cast<Front*>(self)->Take(EndpointOf(address).peer) ? MHD_YES : MHD_NO;
+    }
+
+    // Counts the connection at once, so that two threads that accept together cannot both take the last place.
+    bool Take(const std::string& peer) {
+        const std::scoped_lock lock(mutex_);
+        size_t& count = peers_[peer];
+        if (connections_ >= connectionLimit_ || count >= MAX_CONNECTIONS_PER_PEER) {
+            if (count == 0) peers_.erase(peer);
+            return false;
+        }
+        ++count;
+        ++connections_;
+        return true;
+    }
+
+    static void Connected(void* self, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
+        if (code != MHD_CONNECTION_NOTIFY_CLOSED) return;
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        static_cast<Front*>(self)->Leave(EndpointOf(info->client_addr).peer);
+        *context = nullptr;
+    }
+
+    void Leave(const std::string& peer) {
+        const std::scoped_lock lock(mutex_);
+        --connections_;
+        const auto found = peers_.find(peer);
+        if (found != peers_.end() && --found->second == 0) peers_.erase(found);
+    }
+
+    static void Completed(void* self, MHD_Connection* /*connection*/, void** context,
+                          MHD_RequestTerminationCode /*code*/) {
+        const auto* exchange = static_cast<Exchange*>(*context);
+        if (exchange == nullptr) return;
+        static_cast<Front*>(self)->gathered_ -= exchange->borrowed;
+        delete exchange;
+        *context = nullptr;
+    }
+
+    static MHD_Result Answer(void* self, MHD_Connection* connection, const char* url, const char* method,
+                             const char* /*version*/, const char* data, size_t* size, void** context) {
+        auto*& exchange = reinterpret_cast<Exchange*&>(*context);
+        Front& front = *static_cast<Front*>(self);
+        if (exchange == nullptr) {
+            exchange = new Exchange;
+            return front.Begin(connection, method) ? MHD_YES : MHD_NO;
+        }
+        if (*size > 0) {
+            const bool isKept = front.Gather(*exchange, std::string_view(data, *size));
+            *size = 0;
+            return isKept ? MHD_YES : MHD_NO;
+        }
+        if (exchange->answer) return Queue(connection, std::move(*exchange->answer)) ? MHD_YES : MHD_NO;
+        Request request = front.RequestOf(connection, *exchange, url, method);
+        // What only reads is answered at once; a store waits for the database, so a worker takes it, and the
+        // connection is put aside until its answer is there.
+        if (request.method == MHD_HTTP_METHOD_POST) {
+            std::unique_lock lock(front.jobsMutex_);
+            if (!front.isStopping_) {
+                MHD_suspend_connection(connection);
+                front.jobs_.push_back({.connection = connection, .exchange = exchange, .request = std::move(request)});
+                lock.unlock();
+                front.jobAdded_.notify_one();
+                return MHD_YES;
+            }
+        }
+        return Queue(connection, front.server_.service().Handle(request)) ? MHD_YES : MHD_NO;
+    }
+
+    void Work() {
+        std::unique_lock lock(jobsMutex_);
+        for (;;) {
+            jobAdded_.wait(lock, [this] { return isStopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job.exchange->answer = server_.service().Handle(job.request);
+            MHD_resume_connection(job.connection);
+            lock.lock();
+        }
+    }
+
+    // Refuses at once what the head already shows to be unfit; the library then closes the connection.
+    bool Begin(MHD_Connection* connection, std::string_view method) {
+        if (method != MHD_HTTP_METHOD_POST) return true;
+        const std::string length = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        uint64_t declared = 0;
+        std::from_chars(length.data(), length.data() + length.size(), declared);
+        if (declared > MAX_BODY_SIZE) return Queue(connection, {.status = Status::TooLarge});
+        // Bodies are taken as they come: a compressed one would be read by nothing.
+        const std::string encoding = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
+        if (!encoding.empty() && encoding != "identity") return Queue(connection, {.status = Status::UnsupportedMedia});
+        return true;
+    }
+
+    // False closes the connection without an answer: the library sends none while a body is still on its way.
+    bool Gather(Exchange& exchange, std::string_view bytes) {
+        const auto elapsed = Clock::now() - exchange.since;
+        const auto earned = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(exchange.body.size()) / MIN_BODY_RATE));
+        if (elapsed > BODY_GRACE + earned) return false;
+        if (exchange.body.size() + bytes.size() > MAX_BODY_SIZE) return false;
+        const size_t size = exchange.body.size() + bytes.size();
+        if (size > SMALL_BODY_SIZE) {
+            const size_t wanted = size - SMALL_BODY_SIZE - exchange.borrowed;
+            if (gathered_.fetch_add(wanted) + wanted > MAX_GATHERED) {
+                gathered_ -= wanted;
+                return false;
+            }
+            exchange.borrowed += wanted;
+        }
+        exchange.body.append(bytes);
+        return true;
+    }
+
+    Request RequestOf(MHD_Connection* connection, Exchange& exchange, const char* url, const char* method) const {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const Endpoint local = LocalEndpointOf(info->connect_fd);
+        return {.method = method,
+                .path = DecodePath(url),
+                .body = std::move(exchange.body),
+                .origin = server_.OriginOf(local.address, local.port)};
+    }
+
+    Server& server_;
+    const size_t connectionLimit_;
+    MHD_Daemon* daemon_ = nullptr;
+    std::atomic<size_t> gathered_ = 0;
+    std::mutex mutex_;  // guards what follows
+    size_t connections_ = 0;
+    std::map<std::string, size_t> peers_;
+
+    std::mutex jobsMutex_;  // guards what follows
+    std::condition_variable jobAdded_;
+    std::deque<Job> jobs_;
+    bool isStopping_ = false;
+
+    std::vector<std::thread> workers_;
 };
 
-Server::Server(const Options& options) : service_(options), http_(std::make_unique<Responder>()) {
+Server::Server(const Options& options) : service_(options) {
     if (options.certificate.empty() && options.key.empty()) {
         if (!IsLoopback(options.address)) {
             throw std::runtime_error(fmt::format("Listening on {} needs a certificate and its key.", options.address));
         }
     } else {
         scheme_ = "https";
-        tls_ = std::make_unique<TlsContext>(options.certificate, options.key);
     }
 
-    http_->set_payload_max_length(MAX_BODY_SIZE);
-    Route();
-    listener_ = std::make_unique<Listener>(options.address, options.port, tls_.get(), WORKER_COUNT,
-                                           [this](const Exchange& exchange) { return http_->Answer(exchange); });
-    port_ = listener_->port();
+    const size_t descriptors = RaiseDescriptorLimit();
+    connectionLimit_ = std::min(
+        MAX_CONNECTIONS, descriptors > 2 * RESERVED_DESCRIPTORS ? descriptors - RESERVED_DESCRIPTORS : descriptors / 2);
+    const int listening = Listen(options.address, options.port);
+    port_ = LocalEndpointOf(listening).port;
     isWildcard_ = IsWildcard(options.address);
     isConfigured_ = !options.url.empty();
     url_ = isConfigured_ ? options.url.substr(0, options.url.find_last_not_of('/') + 1)
                          : fmt::format("{}://{}", scheme_, HostOf(options.address, port_));
-    listener_->Start();
+    front_ = std::make_unique<Front>(*this, options, listening, connectionLimit_);
 }
 
 Server::~Server() = default;
@@ -139,32 +437,6 @@ Server::~Server() = default;
 std::string Server::OriginOf(const std::string& localAddress, int localPort) const {
     if (isConfigured_ || !isWildcard_) return url_;
     return fmt::format("{}://{}", scheme_, HostOf(localAddress, localPort));
-}
-
-void Server::Route() {
-    const auto answer = [this](const httplib::Request& request, std::string body) {
-        return service_.Handle({.method = request.method,
-                                .path = request.path,
-                                .body = std::move(body),
-                                .origin = OriginOf(request.local_addr, request.local_port)});
-    };
-
-    http_->set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
-        // Everything is served whole; the library would otherwise repeat a file once for every range asked for.
-        const_cast<httplib::Request&>(request).ranges.clear();
-        if (request.method == "POST" && request.path.size() <= MAX_PATH_LENGTH) {
-            return httplib::Server::HandlerResponse::Unhandled;
-        }
-        Send(answer(request, {}), response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
-    http_->Post(".*", [answer](const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& reader) {
-        std::string body;
-        const Status status = ReadBody(request, reader, body);
-        Send(status == Status::Ok ? answer(request, std::move(body)) : Response{.status = status}, response);
-    });
 }
 
 }  // namespace gorvex::backend

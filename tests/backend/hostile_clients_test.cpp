@@ -1,16 +1,21 @@
 // Clients that are slow, silent or many, each from an address of its own on the loopback network.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <httplib.h>
 
-#include "backend/listener.h"
 #include "backend/server.h"
 #include "backend_fixture.h"
+#include "platform/core/files.h"
 #include "support/net/certificate.h"
 
 namespace gorvex::backend {
@@ -19,21 +24,27 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view TIME_REQUEST = "GET /time HTTP/1.1\r\nHost: a\r\n\r\n";
+constexpr std::string_view TIME_REQUEST = "GET /time HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
 
 class Socket {
 public:
     // Blocks until the connection stands; the server may still refuse it.
-    Socket(const Server& server, const std::string& from) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // A small receive buffer makes a slow reader whose kernel takes little of the answer off the server.
+    Socket(const Server& server, const std::string& from, int receiveBuffer = 0)
+        : Socket(server.port(), from, receiveBuffer) {}
+    Socket(int port, const std::string& from, int receiveBuffer = 0) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address = {.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &address.sin_addr);
         EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << from;
-        address = {.sin_family = AF_INET, .sin_port = htons(server.port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        address = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << from;
     }
     ~Socket() { close(socket_); }
     Socket(Socket&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
     Socket& operator=(Socket&&) = delete;
+
+    int get() const { return socket_; }
 
     bool Send(std::string_view bytes) const {
         return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -71,7 +82,7 @@ private:
 };
 
 // A loopback address for the nth client of a group, at most the given number from each address.
-std::string Peer(int group, size_t n, size_t perPeer = Listener::MAX_CONNECTIONS_PER_PEER) {
+std::string Peer(int group, size_t n, size_t perPeer = Server::MAX_CONNECTIONS_PER_PEER) {
     return fmt::format("127.0.{}.{}", group, 1 + n / perPeer);
 }
 
@@ -105,6 +116,17 @@ std::vector<Socket> HoldHalfRequests(const Server& server, std::string_view star
     return silent;
 }
 
+// Ten requests from an address of their own, each answered within 2 s.
+void ExpectOrdinaryRequestsAnswered(const Server& server, std::string_view why = {}) {
+    for (int i = 0; i < 10; ++i) {
+        const Clock::time_point start = Clock::now();
+        const Socket client(server, "127.0.0.1");
+        client.Send(TIME_REQUEST);
+        EXPECT_THAT(client.Receive(2s), testing::StartsWith("HTTP/1.1 200")) << why << ": request " << i;
+        EXPECT_LT(Clock::now() - start, 2s) << why << ": request " << i;
+    }
+}
+
 using HostileClients = BackendTest;
 
 TEST_F(HostileClients, LeaveOrdinaryRequestsTheirPace) {
@@ -116,13 +138,7 @@ TEST_F(HostileClients, LeaveOrdinaryRequestsTheirPace) {
     for (size_t i = 0; i < 8; ++i) tricklers.push_back(Trickle(server, Peer(2, i, 1)));
     std::this_thread::sleep_for(1s);
 
-    for (int i = 0; i < 10; ++i) {
-        const Clock::time_point start = Clock::now();
-        const Socket client(server, "127.0.0.1");
-        client.Send(TIME_REQUEST);
-        EXPECT_THAT(client.Receive(2s), testing::StartsWith("HTTP/1.1 200")) << "request " << i;
-        EXPECT_LT(Clock::now() - start, 2s) << "request " << i;
-    }
+    ExpectOrdinaryRequestsAnswered(server);
 
     std::vector<Socket> crowd;
     for (size_t i = 0; i < 1000; ++i) crowd.emplace_back(server, Peer(3, i)).Send(TIME_REQUEST);
@@ -131,8 +147,8 @@ TEST_F(HostileClients, LeaveOrdinaryRequestsTheirPace) {
     EXPECT_EQ(answered, crowd.size());
     for (std::jthread& trickler : tricklers) trickler.request_stop();
 
-    // A silent client is cut off at the end of the time for its head.
-    const Clock::time_point cutOff = attack + Listener::HEAD_TIME + 5s;
+    // A silent client is cut off once it has been silent for the idle time.
+    const Clock::time_point cutOff = attack + Server::IDLE_TIME + 5s;
     size_t closed = 0;
     for (const Socket& client : silent) closed += client.IsClosedWithin(std::max(cutOff - Clock::now(), 0ns));
     EXPECT_EQ(closed, silent.size());
@@ -162,17 +178,30 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
     RaiseDescriptorLimit();
     const Server server(options);
     std::vector<Socket> held;
-    for (size_t i = 0; i < Listener::MAX_CONNECTIONS_PER_PEER; ++i) held.emplace_back(server, "127.0.4.1");
+    // Answered and left open, so that the server has surely counted it before the next comes.
+    const auto hold = [&](const std::string& from) {
+        const Socket& client = held.emplace_back(server, from);
+        client.Send("GET /time HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_THAT(client.Receive(5s, "03:00:00"), testing::StartsWith("HTTP/1.1 200")) << from;
+    };
+    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) hold("127.0.4.1");
     EXPECT_TRUE(Socket(server, "127.0.4.1").IsClosedWithin(2s)) << "one too many from one peer";
     const Socket other(server, "127.0.4.2");
     other.Send(TIME_REQUEST);
     EXPECT_THAT(other.Receive(2s), testing::StartsWith("HTTP/1.1 200"));
 
-    for (size_t i = held.size(); i < Listener::MAX_CONNECTIONS; ++i) held.emplace_back(server, Peer(5, i));
+    for (size_t i = held.size(); i < Server::MAX_CONNECTIONS; ++i) hold(Peer(5, i));
     EXPECT_TRUE(Socket(server, "127.0.4.3").IsClosedWithin(2s)) << "one too many in all";
     held.pop_back();
-    // Whether the server has seen that one go is not known, so the next may still be refused.
-    EXPECT_TRUE(Socket(server, "127.0.4.3").IsClosedWithin(2s));
+    // The place is given again once the server has seen that one go, which the first tries may come before.
+    bool isAnswered = false;
+    for (int i = 0; i < 20 && !isAnswered; ++i) {
+        const Socket next(server, "127.0.4.3");
+        next.Send(TIME_REQUEST);
+        isAnswered = next.Receive(2s).starts_with("HTTP/1.1 200");
+        if (!isAnswered) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(isAnswered);
 }
 
 // Whatever the framing, the request reaches the game server whole, and nothing after it does.
@@ -180,7 +209,8 @@ TEST_F(HostileClients, SendBodiesInEveryFramingThatTheParserReads) {
     const Server server(options);
     const std::string form = FormOf("@APPVER,3.1.0\n@USERID,ann\n@EOF");
     const std::string head =
-        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\n";
     const std::string length = fmt::format("Content-Length: {}\r\n\r\n", form.size());
     const std::string half = form.substr(0, form.size() / 2);
     const std::string chunks = fmt::format("{:x}\r\n{}\r\n{:x};note=1\r\n{}\r\n0\r\n", half.size(), half,
@@ -216,6 +246,294 @@ TEST_F(HostileClients, SendBodiesInEveryFramingThatTheParserReads) {
     const std::string reply = client.Receive(10s);
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(reply, testing::Not(testing::HasSubstr("100 Continue")));
+
+    // A body that is too large is refused before it is sent.
+    const Socket oversized(server, "127.0.0.1");
+    oversized.Send(head + fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n\r\n", MAX_BODY_SIZE + 1));
+    EXPECT_THAT(oversized.Receive(5s), testing::StartsWith("HTTP/1.1 413"));
+}
+
+// A POST of the game's form, framed as given, on a connection that closes after its answer.
+std::string FramedPost(std::string_view framing) {
+    return fmt::format(
+        "POST /gorvex.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n{}",
+        framing);
+}
+
+std::string LengthPost(std::string_view body) {
+    return FramedPost(fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body));
+}
+
+constexpr std::string_view KEPT_REQUEST =
+    "@APPVER,3.1.0\n@USERID,keeper\n@GAMEDATA,1\nWIN_CNT,7\n@PLAY_LOG,1\n01-01 00:00:00 WIN_CNT,win,cnt=7\n"
+    "@RECEIPT,Success,heart5\nstore receipt\n\n@ERROR_REPORT,boom\n@EOF";
+
+// Attacks on a server that already holds one player's records, which must all read back afterwards.
+class StarvingClients : public BackendTest {
+protected:
+    StarvingClients() {
+        RaiseDescriptorLimit();
+        // The server hangs up on what it refuses, which the attackers may still be sending.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+    void Start() {
+        server.emplace(options);
+        const Socket client(*server, "127.0.0.1");
+        client.Send(LengthPost(FormOf(KEPT_REQUEST)));
+        EXPECT_THAT(client.Receive(10s), testing::StartsWith("HTTP/1.1 200"));
+    }
+
+    void ExpectRecordsKept() {
+        server->service().Inspect([](Records& records) {
+            EXPECT_EQ(records.MirrorOf("keeper").values.at("WIN_CNT"), "7");
+            EXPECT_THAT(records.PlayLogOf("keeper"), testing::ElementsAre("01-01 00:00:00 WIN_CNT,win,cnt=7"));
+            EXPECT_THAT(records.ReceiptsOf("keeper"),
+                        testing::ElementsAre(testing::FieldsAre("Success", "heart5", "store receipt", "")));
+            EXPECT_THAT(records.ErrorReportsOf("keeper"), testing::ElementsAre("boom"));
+        });
+    }
+
+    std::optional<Server> server;
+};
+
+// Sends the start, then the piece again and again as fast as the server takes it, on a new connection whenever the
+// server hangs up. Counts the hang-ups.
+std::jthread Flood(const Server& server, std::string from, std::string start, std::string piece,
+                   std::atomic<int>& cuts) {
+    return std::jthread([&server, from, start, piece, &cuts](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const Socket client(server, from);
+            bool isOpen = client.Send(start);
+            while (isOpen && !stop.stop_requested()) {
+                pollfd writable = {.fd = client.get(), .events = POLLOUT};
+                if (poll(&writable, 1, 100) != 1) continue;
+                isOpen = (writable.revents & (POLLERR | POLLHUP)) == 0 &&
+                         send(client.get(), piece.data(), piece.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0;
+            }
+            if (!isOpen) ++cuts;
+        }
+    });
+}
+
+// Whatever a connection sends beyond the head and body that it announced counts against its own memory, and the
+// server hangs up on it before others wait.
+TEST_F(StarvingClients, AreCutOffWhenTheirFramingNeverEnds) {
+    Start();
+    const std::string chunked = FramedPost("Transfer-Encoding: chunked\r\n\r\n");
+    struct Case {
+        const char* why;
+        std::string start;
+        std::string piece;
+    };
+    const Case cases[] = {
+        {.why = "endless trailers", .start = chunked + "1\r\nx\r\n0\r\n", .piece = "X-Pad: aaaaaaaaaaaaaaaa\r\n"},
+        {.why = "endless trailers with bare line feeds", .start = chunked + "0\r\n", .piece = "X-Pad: a\n"},
+        {.why = "an endless trailer line", .start = chunked + "0\r\nX-Pad: ", .piece = std::string(4096, 'a')},
+        {.why = "an endless chunk extension", .start = chunked + "1;note=", .piece = std::string(4096, 'a')},
+        {.why = "endless chunk extensions", .start = chunked + "1", .piece = ";a=b"},
+        {.why = "an endless chunk size", .start = chunked, .piece = std::string(4096, '0')},
+        {.why = "endless header lines", .start = "GET /time HTTP/1.1\r\n", .piece = "X-Pad: aaaaaaaa\r\n"},
+        {.why = "a chunked body past the limit",
+         .start = chunked,
+         .piece = "4000\r\n" + std::string(0x4000, 'a') + "\r\n"},
+    };
+    for (const Case& test : cases) {
+        std::atomic<int> cuts = 0;
+        std::jthread attacker = Flood(*server, "127.0.6.1", test.start, test.piece, cuts);
+        std::this_thread::sleep_for(500ms);
+        ExpectOrdinaryRequestsAnswered(*server, test.why);
+        attacker.request_stop();
+        attacker.join();
+        EXPECT_GE(cuts, 2) << test.why;
+    }
+    ExpectRecordsKept();
+}
+
+// One parser reads the chunk sizes: a size that would wrap a sum of them, or that no 64 bits hold, is never taken for
+// the end of the body, and what follows it is never taken for a request of its own.
+TEST_F(StarvingClients, NeverAnswerAChunkSumThatWraps) {
+    Start();
+    const std::string form = FormOf("@APPVER,3.1.0\n@USERID,wrapped\n@GAMEDATA,1\nWIN_CNT,1\n@EOF");
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", form.size(), form);
+    const std::string smuggled = "0\r\n\r\n" + LengthPost(form);
+    const std::string framings[] = {
+        "1\r\nx\r\nffffffffffffffff\r\n" + chunk + smuggled,
+        "ffffffffffffffff\r\n" + chunk + smuggled,
+        "1\r\nx\r\n10000000000000001\r\n" + chunk + smuggled,
+        "8000000000000000\r\n" + chunk + "8000000000000001\r\n" + chunk + smuggled,
+    };
+    std::vector<Socket> clients;
+    for (const std::string& framing : framings) {
+        clients.emplace_back(*server, "127.0.6.2").Send(FramedPost("Transfer-Encoding: chunked\r\n\r\n" + framing));
+    }
+    ExpectOrdinaryRequestsAnswered(*server);
+    for (const Socket& client : clients) {
+        EXPECT_THAT(client.Receive(Server::IDLE_TIME + 3s), testing::Not(testing::HasSubstr("200 OK")));
+    }
+    EXPECT_TRUE(server->service().Inspect([](Records& records) { return records.MirrorOf("wrapped").values.empty(); }));
+    ExpectRecordsKept();
+}
+
+// Bodies being gathered draw on a budget of their own, which small requests never need.
+TEST_F(StarvingClients, LeaveRoomBesideBodiesOfTheFullLimitThatStopShort) {
+    Start();
+    std::vector<Socket> senders;
+    for (int i = 0; i < 32; ++i) senders.emplace_back(*server, fmt::format("127.0.7.{}", 1 + i));
+    std::vector<std::jthread> sending;
+    for (const Socket& sender : senders) {
+        sending.emplace_back([&sender] {
+            sender.Send(FramedPost(fmt::format("Content-Length: {}\r\n\r\n", MAX_BODY_SIZE)));
+            sender.Send(std::string(MAX_BODY_SIZE - 1, 'a'));
+        });
+    }
+    sending.clear();
+    ExpectOrdinaryRequestsAnswered(*server);
+    const Socket store(*server, "127.0.0.1");
+    store.Send(LengthPost(FormOf("@APPVER,3.1.0\n@USERID,small\n@GAMEDATA,1\nWIN_CNT,2\n@EOF")));
+    EXPECT_THAT(store.Receive(2s), testing::StartsWith("HTTP/1.1 200")) << "a small store";
+    size_t closed = 0;
+    for (const Socket& sender : senders) closed += sender.IsClosedWithin(Server::IDLE_TIME + 5s);
+    EXPECT_EQ(closed, senders.size()) << "each is cut once it has been silent for the idle time";
+    ExpectRecordsKept();
+}
+
+size_t ResidentBytes() {
+    const std::string status = Files::ReadText("/proc/self/status");
+    const size_t at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::stoul(status.substr(at + 6)) << 10;
+}
+
+// A bundle goes out from its file as the reader takes it, so readers that take 4 bytes a second cost no copy of it.
+TEST_F(StarvingClients, HoldNoAnswerInMemoryForSlowReaders) {
+    std::string bundle(size_t{3} << 20, '\0');
+    for (size_t i = 0; i < bundle.size(); ++i) bundle[i] = static_cast<char>(i * 7919 >> 5);
+    WriteAsset("bundles/big.zip", bundle);
+    Start();
+    const size_t idle = ResidentBytes();
+    std::vector<Socket> readers;
+    for (int i = 0; i < 50; ++i) {
+        readers.emplace_back(*server, "127.0.8.1", 4096)
+            .Send("GET /AssetBundles/v300/big_android.zip HTTP/1.1\r\nHost: a\r\n\r\n");
+    }
+    size_t peak = idle;
+    const Clock::time_point end = Clock::now() + 3s;
+    while (Clock::now() < end) {
+        for (const Socket& reader : readers) {
+            char bytes[4];
+            recv(reader.get(), bytes, sizeof bytes, MSG_DONTWAIT);
+        }
+        peak = std::max(peak, ResidentBytes());
+        std::this_thread::sleep_for(1s);
+    }
+    ExpectOrdinaryRequestsAnswered(*server);
+    EXPECT_LT(peak - idle, size_t{64} << 20);
+
+    // Once they have been cut, the places of their address are free again.
+    std::this_thread::sleep_for(Server::IDLE_TIME + 2s);
+    std::vector<Socket> after;
+    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i)
+        after.emplace_back(*server, "127.0.8.1").Send(TIME_REQUEST);
+    size_t answered = 0;
+    for (const Socket& client : after) answered += client.Receive(5s).starts_with("HTTP/1.1 200");
+    EXPECT_EQ(answered, after.size());
+    ExpectRecordsKept();
+}
+
+// Any client may name any player, so the cap in all holds when each request names another.
+TEST_F(StarvingClients, CannotFillTheDiskWithReceipts) {
+    Start();
+    const std::string receipt(1900, 'r');
+    std::vector<std::string> floods;
+    for (int player = 0; player < 3; ++player) {
+        std::string lines = fmt::format("@APPVER,3.1.0\n@USERID,flood{}\n", player);
+        for (int i = 0; i < 4000; ++i) lines += fmt::format("@RECEIPT,Success,heart5\n{}{}-{}\n\n", receipt, player, i);
+        floods.push_back(LengthPost(FormOf(lines + "@EOF")));
+    }
+    const size_t before = DatabaseBytes().size();
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::jthread> flooders;
+    for (int i = 0; i < 3; ++i) {
+        flooders.emplace_back([&, i] {
+            for (int round = 0; round < 4 && isFlooding; ++round) {
+                const Socket client(*server, fmt::format("127.0.9.{}", 1 + i));
+                client.Send(floods[(i + round) % floods.size()]);
+                EXPECT_THAT(client.Receive(60s), testing::StartsWith("HTTP/1.1 200"));
+            }
+        });
+    }
+    ExpectOrdinaryRequestsAnswered(*server);
+    isFlooding = false;
+    flooders.clear();
+    EXPECT_LT(DatabaseBytes().size() - before, size_t{64} << 20);
+    server->service().Inspect([](Records& records) { EXPECT_LE(records.ReceiptsOf("flood0").size(), size_t{2000}); });
+    ExpectRecordsKept();
+}
+
+// A desktop starts a program with 1,024 descriptors, fewer than the connections that the server takes.
+TEST_F(StarvingClients, TakeTheirPlacesBeyondTheDescriptorsThatTheServerWasGiven) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_max < 4096) GTEST_SKIP() << "the hard limit leaves no room";
+    limit.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    Start();
+    EXPECT_EQ(server->connectionLimit(), Server::MAX_CONNECTIONS);
+    std::vector<Socket> idle;
+    for (size_t i = 0; i < 1100; ++i) idle.emplace_back(*server, Peer(10, i)).Send("POST /gorvex.php HTTP/1.1\r\n");
+    ExpectOrdinaryRequestsAnswered(*server);
+    ExpectRecordsKept();
+}
+
+// Where the hard limit is low, the server keeps its connections so far below it that the last one still has the
+// descriptors that its answer needs.
+TEST_F(StarvingClients, KeepDescriptorsForTheLastConnectionUnderALowHardLimit) {
+    WriteAsset("bundles/big.zip", std::string(size_t{1} << 20, 'b'));
+    WriteAsset("web/help.html", "the help");
+    int output[2];
+    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+    const std::string home = (folder.path() / "alone").string();
+    const std::string assets = options.assets.string();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        const rlimit limit = {.rlim_cur = 1024, .rlim_max = 1024};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        execl(GORVEX_SERVER_PROGRAM, GORVEX_SERVER_PROGRAM, "--home", home.c_str(), "--assets", assets.c_str(),
+              nullptr);
+        _exit(127);
+    }
+    close(output[1]);
+    std::string printed;
+    char byte = 0;
+    while (read(output[0], &byte, 1) == 1 && byte != '\n') printed += byte;
+    close(output[0]);
+    const int port = std::stoi(printed.substr(printed.rfind(':') + 1));
+
+    // 1,024 descriptors, less those kept free.
+    const size_t places = 1024 - 128;
+    std::vector<Socket> held;
+    for (size_t i = 0; i + 1 < places; ++i) {
+        const Socket& client = held.emplace_back(port, Peer(11, i));
+        client.Send("GET /help/help.html HTTP/1.1\r\nHost: a\r\n\r\n");
+        ASSERT_THAT(client.Receive(5s, "the help"), testing::StartsWith("HTTP/1.1 200")) << i;
+    }
+    for (const std::string& request :
+         {LengthPost(FormOf("@APPVER,3.1.0\n@USERID,last\n@GAMEDATA,1\nWIN_CNT,3\n@EOF")),
+          std::string("GET /AssetBundles/v300/big_android.zip HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n")}) {
+        const Socket last(port, "127.0.0.1");
+        last.Send(request);
+        const std::string reply = last.Receive(5s);
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200")) << request.substr(0, 40);
+        if (request.starts_with("GET")) EXPECT_GT(reply.size(), size_t{1} << 20);
+    }
+    held.emplace_back(port, "127.0.0.2");
+    EXPECT_TRUE(Socket(port, "127.0.0.3").IsClosedWithin(2s)) << "one beyond the places";
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <csignal>
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -47,6 +49,8 @@ TEST_F(Http, ServesFilesAndNothingBesideThem) {
 }
 
 TEST_F(Http, TakesALongLogButNoOversizedBody) {
+    // The server hangs up on a body that it refuses, which the client may still be sending.
+    std::signal(SIGPIPE, SIG_IGN);
     Server server(options);
     httplib::Client client(server.url());
     const std::string line(100'000, 'x');
@@ -54,10 +58,10 @@ TEST_F(Http, TakesALongLogButNoOversizedBody) {
     const std::string oversized = form + "&padding=" + std::string(MAX_BODY_SIZE, 'x');
 
     EXPECT_EQ(client.Post("/gorvex.php", form, FORM)->status, 200);
-    EXPECT_EQ(client.Post("/gorvex.php", oversized, FORM)->status, 413);
-    client.set_compress(true);
-    // The server hangs up in the middle of this one, so the refusal may not reach the client.
+    // The refusal may not reach a client that has not read it before the hang-up.
     if (const auto refusal = client.Post("/gorvex.php", oversized, FORM)) EXPECT_EQ(refusal->status, 413);
+    client.set_compress(true);
+    if (const auto refusal = client.Post("/gorvex.php", oversized, FORM)) EXPECT_EQ(refusal->status, 415);
     EXPECT_EQ(server.service().Inspect([](Records& records) { return records.PlayLogOf("ann"); }), Lines{line});
 }
 
