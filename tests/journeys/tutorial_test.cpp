@@ -133,6 +133,9 @@ protected:
 
         Run(1);
         Snap();
+        const Rect request = Find("Request/Window").widget()->worldRect();
+        const Vec2 common = request.Intersection(lesson().fieldStatus->kakumei->worldRect()).size();
+        EXPECT_FALSE(common.x > 0 && common.y > 0) << "the request to open the rules covers the revolution's badge";
         Tap("Corners/Rule");
         Run(2);
         Snap();
