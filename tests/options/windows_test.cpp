@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "kit/create_template.h"
 #include "kit/screen_layout.h"
 #include "kit/sound_manager.h"
@@ -244,6 +246,42 @@ TEST_F(Windows, TheLessonsOptionWindowAsksBeforeLeaving) {
     Tap("Exit");
     Tap("Yes");
     scene.RunUntil([&] { return lesson.exited; });
+}
+
+// Every rule's name stays on its lamp in the rule windows, a long one drawn smaller.
+TEST_F(Windows, EveryRuleNameStaysOnItsLamp) {
+    Open<WindowRule>();
+    for (const Ref<ButtonRule>& lamp : scene.Find("RuleView").GetAllInChildren<ButtonRule>()) {
+        const Rect back = lamp->node().Find("Button")->widget()->worldRect();
+        const Rect name = lamp->label()->worldRect();
+        EXPECT_TRUE(back.Contains(name.min) && back.Contains(name.max)) << lamp->node().path();
+    }
+}
+
+// A question over a window takes the window's place, so that one titled frame stands on the screen, and the window
+// comes back when the question is declined.
+TEST_F(Windows, AQuestionStandsInThePlaceOfItsWindow) {
+    const struct {
+        std::string window;
+        std::string button;
+        std::function<void()> open;
+    } cases[] = {
+        {"WindowConfig", "Suspend", [this] { Open<WindowConfig>(); }},
+        {"WindowConfigTutorial", "Exit", [this] { Open<WindowConfigTutorial>(); }},
+        {"WindowRule", "Reset", [this] { Open<WindowRule>(); }},
+    };
+    for (const auto& [window, button, open] : cases) {
+        open();
+        Tap(button);
+        scene.Run(0.3);
+        EXPECT_TRUE(scene.CanTap("DialogYN/No")) << window;
+        EXPECT_FALSE(scene.IsShown(window + "/Window")) << window;
+        Tap("DialogYN/No");
+        EXPECT_TRUE(scene.CanTap(window + "/Close")) << window;
+        Tap(window + "/Close");
+        scene.Run(0.3);
+    }
+    EXPECT_FALSE(lesson.exited);
 }
 
 TEST_F(Windows, TheyCloseWhenNothingCanBeSaved) {
