@@ -55,10 +55,12 @@ protected:
         Run(0.4);
     }
 
+    // Each card is tapped on its index, the part that a lifted neighbour leaves in sight.
     void Answer(const char* cards, const char* button) {
         for (const GxCard card : GxCard::GetCards(cards)) {
             if (lesson().userInput->selection().contains(card)) continue;
-            Tap(lesson().playerViews.front()->tefuda->GetCards(card).at(0));
+            const Vec3 index = lesson().playerViews.front()->tefuda->GetCards(card).at(0)->node().ToWorld({-46, 60, 0});
+            TapAt({index.x, index.y});
             Run(0.3);
         }
         Tap(button);
