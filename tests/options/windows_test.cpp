@@ -258,26 +258,34 @@ TEST_F(Windows, EveryRuleNameStaysOnItsLamp) {
     }
 }
 
-// A question over a window takes the window's place, so that one titled frame stands on the screen, and the window
-// comes back when the question is declined.
-TEST_F(Windows, AQuestionStandsInThePlaceOfItsWindow) {
+// A question, a rule's detail or a help text over a window takes the window's place, so that one titled frame stands
+// on the screen, and the window comes back when what stood over it has gone.
+TEST_F(Windows, WhatOpensOverAWindowStandsInItsPlace) {
     const struct {
         std::string window;
         std::string button;
+        std::string closer;
         std::function<void()> open;
     } cases[] = {
-        {"WindowConfig", "Suspend", [this] { Open<WindowConfig>(); }},
-        {"WindowConfigTutorial", "Exit", [this] { Open<WindowConfigTutorial>(); }},
-        {"WindowRule", "Reset", [this] { Open<WindowRule>(); }},
+        {"WindowConfig", "Suspend", "DialogYN/No", [this] { Open<WindowConfig>(); }},
+        {"WindowConfigTutorial", "Exit", "DialogYN/No", [this] { Open<WindowConfigTutorial>(); }},
+        {"WindowRule", "Reset", "DialogYN/No", [this] { Open<WindowRule>(); }},
+        {"WindowRule", "LampKakumei", "WindowRuleDetail/Close", [this] { Open<WindowRule>(); }},
+        {"WindowRuleTutorial", "LampGame", "WindowRuleDetail/Close", [this] { Open<WindowRuleTutorial>(GxRuleNew()); }},
+        {"WindowRuleDetail", "kakumei/Question", "WindowRuleHelp/Close",
+         [this] {
+             Open<WindowRule>();
+             Tap("LampKakumei");
+         }},
     };
-    for (const auto& [window, button, open] : cases) {
+    for (const auto& [window, button, closer, open] : cases) {
         open();
         Tap(button);
         scene.Run(0.3);
-        EXPECT_TRUE(scene.CanTap("DialogYN/No")) << window;
-        EXPECT_FALSE(scene.IsShown(window + "/Window")) << window;
-        Tap("DialogYN/No");
-        EXPECT_TRUE(scene.CanTap(window + "/Close")) << window;
+        EXPECT_TRUE(scene.CanTap(closer)) << window << " " << button;
+        EXPECT_FALSE(scene.IsShown(window + "/Window")) << window << " " << button;
+        Tap(closer);
+        EXPECT_TRUE(scene.CanTap(window + "/Close")) << window << " " << button;
         Tap(window + "/Close");
         scene.Run(0.3);
     }
