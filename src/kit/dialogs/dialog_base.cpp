@@ -38,10 +38,10 @@ Routine DialogAnime::Close(bool skipAnime, Action onFinish) {
     if (onFinish) onFinish();
 }
 
-Routine DialogAnime::GiveWayTo(Routine question) {
+Routine DialogAnime::GiveWayTo(Routine over) {
     const int turn = turn_;
     window->SetActive(false);
-    co_await std::move(question);
+    co_await std::move(over);
     if (turn == turn_) window->SetActive(true);
 }
 
