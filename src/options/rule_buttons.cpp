@@ -14,14 +14,22 @@ constexpr char unlitBack[] = "rule_button_noSelect";
 constexpr float unlitLevel = 0.5f;
 constexpr int detailDepthStep = 2;
 
-Routine WhileThere(Ref<Node> window) {
-    co_await While([window] { return static_cast<bool>(window); });
-}
+// On a window that stands in the place of another, and gives the place back as it goes.
+class StandIn : public Component {
+public:
+    Ref<Node> frame;
+
+private:
+    void OnDestroy() override {
+        if (frame) frame->SetActive(true);
+    }
+};
 
 // In a window, what a button opens stands in the window's place until it is closed, as a question does.
 void StandInPlaceOfWindow(const Node& button, Node& opened) {
     if (const auto window = button.GetInParents<DialogAnime>()) {
-        window->StartRoutine(window->GiveWayTo(WhileThere(&opened)));
+        window->window->SetActive(false);
+        opened.Add<StandIn>().frame = window->window;
     }
 }
 
