@@ -9,6 +9,19 @@ namespace {
 constexpr float pressedScale = 0.96f;
 constexpr float lampGap = 8;
 constexpr float emblemRoom = 90;
+constexpr float captionMargin = 12;
+constexpr Vec2 emblemAt{-42, 0};
+
+// A caption longer than its tile is drawn smaller, and its emblem keeps its size and place.
+void FitCaption(Node& text, float room) {
+    const float width = text.widget()->width();
+    if (width <= room) return;
+    const float scale = room / width;
+    text.SetLocalScale(scale);
+    Node& emblem = *text.children().front();
+    emblem.SetLocalScale(1 / scale);
+    emblem.SetLocalPosition(emblemAt / scale);
+}
 
 void GroupLamp(RuleView& view, const RuleGroup& group, Vec2 at, Vec2 size) {
     const std::string name(group.name);
@@ -19,7 +32,9 @@ void GroupLamp(RuleView& view, const RuleGroup& group, Vec2 at, Vec2 size) {
                                   .textAt = {emblemRoom - size.x / 2, 1},
                                   .textPivot = Pivot::left,
                                   .backSize = size});
-    Sprite(lamp->node().Find("Text"), {.at = {-42, 0}, .atlas = optionsAtlas, .sprite = "emblem_" + name});
+    Node& text = *lamp->node().Find("Text");
+    Sprite(text, {.at = emblemAt, .atlas = optionsAtlas, .sprite = "emblem_" + name});
+    FitCaption(text, size.x - emblemRoom - captionMargin);
 
     auto& opener = lamp->node().Add<ButtonRuleOpenDetial>();
     opener.windowDetail = WindowRuleDetail::TemplateOf(group);

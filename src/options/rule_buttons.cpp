@@ -1,6 +1,7 @@
 #include "options/rule_buttons.h"
 
 #include "kit/create_template.h"
+#include "kit/dialogs/dialog_base.h"
 #include "options/rows/rule_field.h"
 #include "options/rule_view.h"
 #include "options/windows/window_rule_detail.h"
@@ -12,6 +13,31 @@ constexpr char litBack[] = "rule_button_match";
 constexpr char unlitBack[] = "rule_button_noSelect";
 constexpr float unlitLevel = 0.5f;
 constexpr int detailDepthStep = 2;
+
+// On a window that stands in the place of another, and gives the place back as it goes.
+class StandIn : public Component {
+public:
+    Ref<Node> frame;
+
+private:
+    void OnDestroy() override {
+        if (frame) frame->SetActive(true);
+    }
+};
+
+// In a window, what a button opens stands in the window's place until it is closed, as a question does.
+void StandInPlaceOfWindow(const Node& button, Node& opened) {
+    if (const auto window = button.GetInParents<DialogAnime>()) {
+        window->window->SetActive(false);
+        opened.Add<StandIn>().frame = window->window;
+    }
+}
+
+void OpenHelp(const Node& button, const std::string& paramName, const std::string& spriteName, AtlasPtr atlas) {
+    const auto help = CreateTemplate::CreateFromResources<WindowRuleHelp>();
+    help->Open(paramName, spriteName, std::move(atlas));
+    StandInPlaceOfWindow(button, help->node());
+}
 
 }  // namespace
 
@@ -38,12 +64,12 @@ void ButtonRuleOpenHelp::OnClick() {
         spriteName = title->spriteName();
     }
     if (paramName.empty()) paramName = node().GetInParents<RuleField>()->paramName;
-    CreateTemplate::CreateFromResources<WindowRuleHelp>()->Open(paramName, spriteName, atlas);
+    OpenHelp(node(), paramName, spriteName, atlas);
 }
 
 void ButtonQuestion::OnClick() {
     if (!link) {
-        CreateTemplate::CreateFromResources<WindowRuleHelp>()->Open(paramName, label->spriteName(), label->atlas());
+        OpenHelp(node(), paramName, label->spriteName(), label->atlas());
         return;
     }
     const Ref<Node> title = node().Find("../Title");
@@ -54,7 +80,9 @@ void ButtonRuleOpenDetial::OnClick() {
     if (!windowDetail) return;
     const auto ruleView = node().GetInParents<RuleView>();
     const int depth = EnclosingPanelDepth(node()) + detailDepthStep;
-    CreateTemplate::Create<WindowRuleDetail>(windowDetail)->Open(ruleView, depth);
+    const auto detail = CreateTemplate::Create<WindowRuleDetail>(windowDetail);
+    detail->Open(ruleView, depth);
+    StandInPlaceOfWindow(node(), detail->node());
 }
 
 }  // namespace gorvex

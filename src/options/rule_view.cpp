@@ -80,8 +80,8 @@ std::string RuleRecordText(const GxRuleNew& rule) {
     return SerializeUtil::Serialize([&rule](BinaryWriter& writer) { rule.Write(writer); });
 }
 
-void AskToResetRule(Action onYes) {
-    DialogYN::Create("ルール設定を初期化します。\r\nよろしいですか？", std::move(onYes));
+Routine AskToResetRule(Action onYes) {
+    return DialogYN::_Create("ルール設定を初期化します。\r\nよろしいですか？", std::move(onYes));
 }
 
 void ResetCurrentRule() {

@@ -61,7 +61,7 @@ std::span<const RuleGroup> RuleGroups();
 // The rule record as text, by which the screens tell whether anything was changed.
 std::string RuleRecordText(const GxRuleNew& rule);
 // Asks whether to go back to the default rules.
-void AskToResetRule(Action onYes);
+Routine AskToResetRule(Action onYes);
 // Makes the defaults the current rule set and saves them.
 void ResetCurrentRule();
 

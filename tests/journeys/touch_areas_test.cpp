@@ -402,6 +402,27 @@ TEST_F(TouchAreas, AtTheSecondTable) {
     GlobalData::instance().config.gacha = false;
     game.BootToTitle();
     AuditMatch("second table");
+
+    // Two seats and two jokers: the longest hand, in two rows on this screen.
+    GxRuleNew& rule = GlobalData::instance().rule;
+    rule.playerNum = 2;
+    GameProgress::SetProgress(GameProgress::Progress::None);
+    game.Show([](Node& root) {
+        GameDuoLayout(root);
+        auto& debug = *root.Get<GameControlDebug>();
+        debug.deal = true;
+        debug.dealCards = {
+            "D03,S03,H03,C04,D04,S04,H04,C05,D05,S05,H05,C06,D06,S06,H06,C07,D07,S07,H07,C08,D08,S08,H08,C09,D09,"
+            "S09,JK1",
+            "H09,C10"};
+    });
+    TablePlayer player(game);
+    player.WaitForQuestion();
+    Settle();
+    Audit("second table, long hand");
+    player.Choose(GxCard::GetCards("S05,H05"));
+    Settle();
+    Audit("second table, long hand, pair chosen");
 }
 
 // Each question of a round that is not a turn, asked on both tables at two seats and at five.

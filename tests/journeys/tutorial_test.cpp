@@ -55,10 +55,12 @@ protected:
         Run(0.4);
     }
 
+    // Each card is tapped on its index, the part that a lifted neighbour leaves in sight.
     void Answer(const char* cards, const char* button) {
         for (const GxCard card : GxCard::GetCards(cards)) {
             if (lesson().userInput->selection().contains(card)) continue;
-            Tap(lesson().playerViews.front()->tefuda->GetCards(card).at(0));
+            const Vec3 index = lesson().playerViews.front()->tefuda->GetCards(card).at(0)->node().ToWorld({-46, 60, 0});
+            TapAt({index.x, index.y});
             Run(0.3);
         }
         Tap(button);
@@ -133,6 +135,9 @@ protected:
 
         Run(1);
         Snap();
+        const Rect request = Find("Request/Window").widget()->worldRect();
+        const Vec2 common = request.Intersection(lesson().fieldStatus->kakumei->worldRect()).size();
+        EXPECT_FALSE(common.x > 0 && common.y > 0) << "the request to open the rules covers the revolution's badge";
         Tap("Corners/Rule");
         Run(2);
         Snap();

@@ -1,4 +1,6 @@
 // Choosing and playing cards with the finger.
+#include <fmt/format.h>
+
 #include "match/match_fixture.h"
 
 namespace gorvex::test {
@@ -166,15 +168,42 @@ TEST(TurnInput, ATapMeantForTheNextCardReachesIt) {
     }
 }
 
-// A hand of 26 cards lies in two rows at full size wherever there is room for them, and every card keeps a
-// fingertip's reach, also beside a lifted one.
+// The card beside a lifted one keeps its index in sight, and a tap on the index chooses that card: so a pair is
+// chosen card by card, as the lesson asks for it.
+TEST(TurnInput, TheCardBesideALiftedOneTakesATapOnItsIndex) {
+    constexpr Vec3 index{-46, 60, 0};  // the middle of the number in a card's upper left corner
+    for (const bool isDuo : {false, true}) {
+        Match match;
+        match.config().layoutDUO = isDuo;
+        match.Deal({"H03,D03,H04,H05,C07,H07,D09,S10,S13,C01,D01,S02,D02,JK1", "S03,C03", "S04,C04", "S05,C05"});
+        for (const char* pair : {"H03,D03", "C07,H07", "C01,D01", "S02,D02"}) {
+            const CardList cards = Cards(pair).ToList();
+            match.game.Tap(match.player.SpriteOf(cards[0]));
+            match.game.Run(0.5);
+            const Vec3 at = match.player.SpriteOf(cards[1]).node().ToWorld(index);
+            match.game.TapAt({at.x, at.y});
+            EXPECT_EQ(match.player.input().selection(), Cards(pair)) << pair << (isDuo ? " on the newer table" : "");
+            match.game.Tap("Turn/Cancel");
+        }
+    }
+}
+
+// A hand of 26 cards lies in two rows wherever there is room for them, at full size on a tall screen and a little
+// smaller on the newer table's shorter ones, and every card keeps a fingertip's reach, also beside a lifted one.
 TEST(TurnInput, EveryCardOfALongHandCanBeHit) {
     struct Case {
         bool isDuo;
         ScreenSize screen;
+        float scale;
     };
-    for (const auto& [isDuo, screen] : {Case{false, {640, 1136}}, Case{true, {1080, 2340}}}) {
-        SCOPED_TRACE(isDuo ? "the newer table" : "the classic table");
+    const Case cases[] = {
+        {false, {640, 1136}, 1},
+        {true, {1080, 2340}, 1},
+        {true, {640, 1136}, 0.8f},
+        {true, {768, 1024}, 0.8f},
+    };
+    for (const auto& [isDuo, screen, scale] : cases) {
+        SCOPED_TRACE(fmt::format("the {} table at {}x{}", isDuo ? "newer" : "classic", screen.width, screen.height));
         Match match({.screen = screen, .serverUrl = noServer, .debugBuild = true});
         match.config().layoutDUO = isDuo;
         match.Deal(
@@ -186,7 +215,7 @@ TEST(TurnInput, EveryCardOfALongHandCanBeHit) {
         const CardSprites& hand = view.cards();
         ASSERT_EQ(hand.size(), 26u);
         EXPECT_EQ(view.RowLength(), 13u);
-        EXPECT_FLOAT_EQ(view.node().localScale().x, 1) << "the cards keep their size";
+        EXPECT_FLOAT_EQ(view.node().localScale().x, scale);
         for (const size_t lifted : {size_t{0}, size_t{12}, size_t{13}, size_t{25}}) {
             match.game.TapAt(ReachOf(world, *hand.at(lifted)).at);
             match.game.Run(0.5);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "kit/create_template.h"
 #include "kit/screen_layout.h"
 #include "kit/sound_manager.h"
@@ -244,6 +246,50 @@ TEST_F(Windows, TheLessonsOptionWindowAsksBeforeLeaving) {
     Tap("Exit");
     Tap("Yes");
     scene.RunUntil([&] { return lesson.exited; });
+}
+
+// Every rule's name stays on its lamp in the rule windows, a long one drawn smaller.
+TEST_F(Windows, EveryRuleNameStaysOnItsLamp) {
+    Open<WindowRule>();
+    for (const Ref<ButtonRule>& lamp : scene.Find("RuleView").GetAllInChildren<ButtonRule>()) {
+        const Rect back = lamp->node().Find("Button")->widget()->worldRect();
+        const Rect name = lamp->label()->worldRect();
+        EXPECT_TRUE(back.Contains(name.min) && back.Contains(name.max)) << lamp->node().path();
+    }
+}
+
+// A question, a rule's detail or a help text over a window takes the window's place, so that one titled frame stands
+// on the screen, and the window comes back when what stood over it has gone.
+TEST_F(Windows, WhatOpensOverAWindowStandsInItsPlace) {
+    const struct {
+        std::string window;
+        std::string button;
+        std::string closer;
+        std::function<void()> open;
+    } cases[] = {
+        {"WindowConfig", "Suspend", "DialogYN/No", [this] { Open<WindowConfig>(); }},
+        {"WindowConfigTutorial", "Exit", "DialogYN/No", [this] { Open<WindowConfigTutorial>(); }},
+        {"WindowRule", "Reset", "DialogYN/No", [this] { Open<WindowRule>(); }},
+        {"WindowRule", "LampKakumei", "WindowRuleDetail/Close", [this] { Open<WindowRule>(); }},
+        {"WindowRuleTutorial", "LampGame", "WindowRuleDetail/Close", [this] { Open<WindowRuleTutorial>(GxRuleNew()); }},
+        {"WindowRuleDetail", "kakumei/Question", "WindowRuleHelp/Close",
+         [this] {
+             Open<WindowRule>();
+             Tap("LampKakumei");
+         }},
+    };
+    for (const auto& [window, button, closer, open] : cases) {
+        open();
+        Tap(button);
+        scene.Run(0.3);
+        EXPECT_TRUE(scene.CanTap(closer)) << window << " " << button;
+        EXPECT_FALSE(scene.IsShown(window + "/Window")) << window << " " << button;
+        Tap(closer);
+        EXPECT_TRUE(scene.CanTap(window + "/Close")) << window << " " << button;
+        Tap(window + "/Close");
+        scene.Run(0.3);
+    }
+    EXPECT_FALSE(lesson.exited);
 }
 
 TEST_F(Windows, TheyCloseWhenNothingCanBeSaved) {

@@ -38,6 +38,13 @@ Routine DialogAnime::Close(bool skipAnime, Action onFinish) {
     if (onFinish) onFinish();
 }
 
+Routine DialogAnime::GiveWayTo(Routine over) {
+    const int turn = turn_;
+    window->SetActive(false);
+    co_await std::move(over);
+    if (turn == turn_) window->SetActive(true);
+}
+
 Routine DialogAnime::FadeBackground(float alpha, float time) {
     MyTween& tween = MyTween::Add(bg, time).Fade(alpha);
     co_await Seconds(time);

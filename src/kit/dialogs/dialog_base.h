@@ -11,6 +11,9 @@ class DialogAnime : public Component {
 public:
     Routine Open(bool skipAnime = false);
     Routine Close(bool skipAnime = false, Action onFinish = {});
+    // What opens over this window, a question or another window, stands in the window's place until the routine
+    // ends: two titled frames, one above the other, would read as one dialog with two titles. The dimming stays.
+    Routine GiveWayTo(Routine over);
 
     float timeOfOpen = 0.2f;
     float timeOfClose = 0.1f;

@@ -77,11 +77,13 @@ void TefudaView::Shuffle() {
     Utility::Shuffle(cards_);
 }
 
-float TefudaView::FitWidth(float gaps) {
+// The width in the view's own units, which shrinks the view as far as the minimum pitch needs, and to largest at most.
+float TefudaView::FitWidth(float gaps, float largest) {
     if (!tefudaWidthMaxAuto) return tefudaWidthMax;
-    const float width = std::max(tefudaPitchMin * gaps, tefudaWidthMax);
-    node().SetLocalScale(scaleDefult_ * (tefudaWidthMax / width));
-    return width;
+    const float need = tefudaPitchMin * gaps;
+    const float scale = need > 0 ? std::min(largest, tefudaWidthMax / need) : largest;
+    node().SetLocalScale(scaleDefult_ * scale);
+    return tefudaWidthMax / scale;
 }
 
 size_t TefudaView::RowLength() const {
@@ -97,7 +99,7 @@ void TefudaView::ResetPosition(bool skipAnime, std::span<const Vec2> offsets) {
 
     const size_t rowLength = RowLength();
     const bool twoRows = rowLength < cards_.size();
-    const float width = FitWidth(static_cast<float>(rowLength - 1));
+    const float width = FitWidth(static_cast<float>(rowLength - 1), twoRows ? rowScale : 1);
     for (size_t first = 0; first < cards_.size(); first += rowLength) {
         const size_t count = std::min(rowLength, cards_.size() - first);
         const auto gaps = static_cast<float>(count - 1);

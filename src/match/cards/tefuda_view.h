@@ -41,6 +41,8 @@ public:
     // the place of a single row.
     float rowPitch = 0;
     float rowDrop = 0;
+    // Where the screen has no height for two rows at full size, they are drawn this much smaller.
+    float rowScale = 1;
 
     Event<CardSprite&> onAdd;
     Event<CardSprite&> onRemove;
@@ -48,7 +50,7 @@ public:
 
 private:
     void Wake() override;
-    float FitWidth(float gaps);
+    float FitWidth(float gaps, float largest);
 
     CardSprites cards_;
     Vec3 scaleDefult_{1, 1, 1};

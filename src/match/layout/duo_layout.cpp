@@ -16,7 +16,12 @@ constexpr float galleryY = -294;
 // The hand's lowest corner keeps a margin above the edge, and a lifted card stays clear of the desk.
 constexpr float handY = 140;
 constexpr float deskY = 350;
+// A long hand lies in two rows. A tall screen has room for them at full size, with the desk raised above them. On
+// others they are drawn smaller and the front row lower, so that a lifted card of the back row stays clear of the
+// desk, and every card keeps a fingertip's width and its index in sight.
 constexpr float rowPitch = 84;
+constexpr float shortRowDrop = 42;
+constexpr float shortRowScale = 0.8f;
 
 // In widths of the screen. Three and four seats use the places at the ends and in the middle, five leave that one out.
 constexpr std::array<float, Table::panelCount - 1> niches{-0.366f, -0.122f, 0, 0.122f, 0.366f, 0, 0};
@@ -67,7 +72,7 @@ Ref<PlayerInfoView> OpponentPanel(AnyNode layer, int index, float x) {
     return panel;
 }
 
-Ref<PlayerInfoView> UserPanel(AnyNode layer, Vec2 deskAt, bool hasTwoRows) {
+Ref<PlayerInfoView> UserPanel(AnyNode layer, Vec2 deskAt, bool isTall) {
     const float width = World::current().viewSize().x;
     Sprite(layer, {.at = {0, 59}, .size = {width + 2, 0}, .atlas = atlas, .sprite = "tray", .depth = -2});
 
@@ -75,7 +80,11 @@ Ref<PlayerInfoView> UserPanel(AnyNode layer, Vec2 deskAt, bool hasTwoRows) {
     auto& panel = node->Add<PlayerInfoViewDUO>();
     panel.isUser = true;
     panel.tefuda = UserHand(node, {0, handY});
-    if (hasTwoRows) panel.tefuda->rowPitch = rowPitch;
+    panel.tefuda->rowPitch = rowPitch;
+    if (!isTall) {
+        panel.tefuda->rowDrop = shortRowDrop;
+        panel.tefuda->rowScale = shortRowScale;
+    }
 
     panel.soptlight =
         Sprite(node, {.name = "Light", .at = deskAt, .atlas = atlas, .sprite = "desk_light", .depth = -2});
@@ -104,11 +113,10 @@ Table DuoTable(Node& root) {
     AddCentre(table, pileAt, 0.92f);
 
     const float spread = (view.x - designSize.x) / 4;
-    // A tall screen has room for a long hand in two rows, with the desk above them.
-    const bool hasTwoRows = view.y - designSize.y >= rowPitch;
-    const float desk = deskY + (hasTwoRows ? rowPitch : 0);
+    const bool isTall = view.y - designSize.y >= rowPitch;
+    const float desk = deskY + (isTall ? rowPitch : 0);
     table.playerViews.push_back(
-        UserPanel(BottomLayer(table.uiRoot, "User", table_layer::user), {-198 - spread, desk}, hasTwoRows));
+        UserPanel(BottomLayer(table.uiRoot, "User", table_layer::user), {-198 - spread, desk}, isTall));
     const auto opponents = TopLayer(table.uiRoot, "Opponents", table_layer::opponents);
     for (const float x : niches) {
         table.playerViews.push_back(OpponentPanel(opponents, static_cast<int>(table.playerViews.size()), x * view.x));

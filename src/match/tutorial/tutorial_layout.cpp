@@ -120,7 +120,8 @@ void TutorialLayout(Node& root) {
     // The title lies under the instructions and must not show through the glass of their panel.
     ui::Fill(lesson.dialogTop->node(),
              {.name = "Backing", .size = Vec2{628, 156} - 12.f, .color = theme::ink, .depth = -1});
-    lesson.dialogCenter = Instructions(table.uiRoot, {.name = "Request", .at = {0, -60}, .size = {480, 240}}, 1.5f);
+    // Five lines, and clear of the badges below the pile: the request to open the rules comes after a revolution.
+    lesson.dialogCenter = Instructions(table.uiRoot, {.name = "Request", .at = {0, -40}, .size = {480, 204}}, 1.4f);
     lesson.dialogCenterBig = Explanation(table.uiRoot, lesson);
 
     // The instructions are taller than a banner.

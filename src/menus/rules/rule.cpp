@@ -34,7 +34,7 @@ void Rule::OnButtonBack() {
 }
 
 void Rule::OnButtonReset() {
-    AskToResetRule([this] { ResetRule(); });
+    DialogBase::RunOnUiRoot(AskToResetRule([this] { ResetRule(); }));
 }
 
 void Rule::GoToTile() {

@@ -114,7 +114,8 @@ RuleField& AddControl(gorvex::Sprite& plate, const std::string& name, ParamValue
     Node& node = plate.node();
     if (std::holds_alternative<float>(sample)) {
         auto& row = node.Add<ConfigFieldSlider>();
-        const auto slider = Slider(node, {.at = {ControlX(plate), 0}, .width = controlSize.x});
+        // The knob's disc, without the room that its shadow takes, ends where the track does.
+        const auto slider = Slider(node, {.at = {ControlX(plate), 0}, .width = controlSize.x, .knobReach = 23});
         slider->onChange.Add([&row](float value) { row.OnChangeSlider(value); });
         return row;
     }

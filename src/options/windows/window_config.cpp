@@ -55,11 +55,13 @@ void WindowConfig::OnChangeHiSpeed() {
 
 void WindowConfig::OnButtonSuspend() {
     if (!ctl_) return;
-    DialogYN::Create("対戦を中断して\r\nタイトルへ戻りますか？\r\n次回は今回の続きから\r\n対戦を再開できます。",
-                     [window = Ref<WindowConfig>(this)] {
-                         TransitionScene::LoadLevel("Title", false);
-                         if (window) window->SaveAndDestroy();
-                     });
+    const auto suspend = [window = Ref<WindowConfig>(this)] {
+        TransitionScene::LoadLevel("Title", false);
+        if (window) window->SaveAndDestroy();
+    };
+    const std::string question =
+        "対戦を中断して\r\nタイトルへ戻りますか？\r\n次回は今回の続きから\r\n対戦を再開できます。";
+    StartRoutine(Get<DialogAnime>()->GiveWayTo(DialogYN::_Create(question, suspend)));
 }
 
 void WindowConfig::OnButtonSendReport() {
@@ -96,7 +98,7 @@ void WindowConfigTutorial::OnButtonExit() {
     const std::string question = LessonHost::HilightCardText(
         "チュートリアルを終了しますか？\r\n\r\nもう一度見る場合は\r\n[オプション]画面から\r\n[チュートリアル]"
         "を\r\n選んでください。");
-    StartRoutine(DialogYN::_Create(question, [ctl = ctl_] { ctl->ExitTutorial(); }));
+    StartRoutine(Get<DialogAnime>()->GiveWayTo(DialogYN::_Create(question, [ctl = ctl_] { ctl->ExitTutorial(); })));
 }
 
 }  // namespace gorvex

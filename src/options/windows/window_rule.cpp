@@ -37,10 +37,10 @@ void WindowRule::OnButtonClose() {
 }
 
 void WindowRule::OnButtonReset() {
-    AskToResetRule([view = ruleView] {
+    StartRoutine(Get<DialogAnime>()->GiveWayTo(AskToResetRule([view = ruleView] {
         ResetCurrentRule();
         if (view) view->SetRule(CurrentRule(), true);
-    });
+    })));
 }
 
 void WindowRuleTutorial::Open(const GxRuleNew& rule) {

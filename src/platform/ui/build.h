@@ -150,6 +150,7 @@ struct SliderSpec {
     std::string track = "slider_track";
     std::string fill = "slider_fill";  // empty: none
     std::string knob = "slider_knob";
+    float knobReach = 0;  // see Slider
 };
 Ref<gorvex::Slider> Slider(AnyNode parent, const SliderSpec& spec);
 

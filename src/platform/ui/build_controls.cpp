@@ -50,6 +50,7 @@ Ref<gorvex::Slider> Slider(AnyNode parent, const SliderSpec& spec) {
         slider.fill->node().SetLocalPosition(Vec2{inset - spec.width / 2, 0});
     }
     slider.knob = Sprite(body, {.name = "Knob", .atlas = spec.atlas, .sprite = spec.knob});
+    slider.knobReach = spec.knobReach;
     slider.SetValue(spec.value);
     return slider;
 }

@@ -100,7 +100,8 @@ float Slider::FingerX() const {
 }
 
 float Slider::travel() const {
-    return std::max(track->width() - knob->width(), 0.f);
+    const float reach = knobReach > 0 ? knobReach : knob->width() / 2;
+    return std::max(track->width() - 2 * reach, 0.f);
 }
 
 void ScrollView::SetOffset(float fromTop) {

@@ -45,6 +45,9 @@ public:
     Ref<Sprite> track;
     Ref<Sprite> fill;
     Ref<Sprite> knob;
+    // How far the knob's picture reaches from its middle, where it has a margin around it; 0 for half its width.
+    // At either end the knob then meets the end of the track, and neither passes the other.
+    float knobReach = 0;
     Event<float> onChange;
     Event<> onRelease;  // at the end of every press, moved or not
 
