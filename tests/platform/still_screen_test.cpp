@@ -259,7 +259,8 @@ TEST_F(Waking, InputOrAnotherThreadsWorkEndsTheSleepAtOnce) {
 
     MainThread::Wake();
     EXPECT_EQ(TakeEvents(), std::vector{true}) << "and another once that one was taken";
-    EXPECT_GE(FramePace::Sleep(0.05), 0.049);
+    // The event queue counts in whole milliseconds, so a sleep may end a little before its time, but not at once.
+    EXPECT_GE(FramePace::Sleep(0.05), 0.04) << "nothing was left to end it";
 }
 
 }  // namespace
