@@ -344,6 +344,9 @@ TEST_F(StarvingClients, AreCutOffWhenTheirFramingNeverEnds) {
         std::jthread attacker = Flood(*server, "127.0.6.1", test.start, test.piece, cuts);
         std::this_thread::sleep_for(500ms);
         ExpectOrdinaryRequestsAnswered(*server, test.why);
+        // A slow machine takes longer to fill the limit: the attacker goes on until it has been cut twice.
+        const auto deadline = Clock::now() + 60s;
+        while (cuts < 2 && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
         attacker.request_stop();
         attacker.join();
         EXPECT_GE(cuts, 2) << test.why;
