@@ -366,6 +366,8 @@ void LandPending(const fs::path& home) {
             kept.insert(home);
         }
         if (isNew) Log::Error(fmt::format("{}; nothing is saved until it can be read", error.what()));
+        // The player must learn that this run saves nothing, as for any write that fails.
+        NoteTrouble(Trouble::Unwritable);
         return;
     } catch (const std::exception& error) {
         // Written by rename, it is whole or absent; a damaged one came from elsewhere and would fail at every start.
