@@ -43,10 +43,9 @@ void RefuseLongPath(const std::filesystem::path& file) {
     if (file.native().size() <= LONGEST_PATH) return;
     throw std::system_error(
         ENAMETOOLONG, std::generic_category(),
-        fmt::format(
-            "server database: the path of {} has {} bytes, and the database can be opened only by a path of at "
-            "most {}; move the saved game to a folder with a shorter path and name it with --home",
-            file.filename().string(), file.native().size(), LONGEST_PATH));
+        fmt::format("server database: the path of {} has {} bytes, and the database can be opened only by a path of at "
+                    "most {}; move the saved game to a folder with a shorter path and name it with --home",
+                    file.filename().string(), file.native().size(), LONGEST_PATH));
 }
 
 // The database and its journals are the home's own files. A link in the place of one, dangling or not, or a second
@@ -61,9 +60,9 @@ void MakeOwnFile(const std::filesystem::path& file) {
     }
     if (S_ISREG(status.st_mode) && status.st_nlink == 1) return;
     if (!S_ISLNK(status.st_mode) && !S_ISREG(status.st_mode)) {
-        throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EEXIST, std::generic_category(),
-                                fmt::format("server database: {} is not a file; move it out of the way",
-                                            file.filename().string()));
+        throw std::system_error(
+            S_ISDIR(status.st_mode) ? EISDIR : EEXIST, std::generic_category(),
+            fmt::format("server database: {} is not a file; move it out of the way", file.filename().string()));
     }
     std::error_code error;
     if (S_ISLNK(status.st_mode) && !fs::is_regular_file(file, error)) {

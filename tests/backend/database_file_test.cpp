@@ -21,8 +21,8 @@ TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
     enum class Planted { Dangling, ToTheRecords, HardLink, Journal, HardLinkedJournal };
     // As the game runs it: the journal is a file beside the database.
     options.durable = true;
-    for (const Planted planted : {Planted::Dangling, Planted::ToTheRecords, Planted::HardLink, Planted::Journal,
-                                  Planted::HardLinkedJournal}) {
+    for (const Planted planted :
+         {Planted::Dangling, Planted::ToTheRecords, Planted::HardLink, Planted::Journal, Planted::HardLinkedJournal}) {
         const std::string why = fmt::format("case {}", static_cast<int>(planted));
         const fs::path outside = folder.path() / fmt::format("outside{}", static_cast<int>(planted));
         const std::string code = CodeOf("ann");
@@ -61,8 +61,8 @@ TEST_F(DatabaseFile, AnythingButAFileInItsPlaceIsRefusedAndLeftAsItIs) {
     service.reset();
     const fs::path aside = folder.path() / "aside";
     fs::rename(file(), aside);
-    for (const auto& [ending, breakage] : {std::pair{"", test::Breakage::Pipe}, {"-journal", test::Breakage::Pipe},
-                                           {"-wal", test::Breakage::Folder}}) {
+    for (const auto& [ending, breakage] :
+         {std::pair{"", test::Breakage::Pipe}, {"-journal", test::Breakage::Pipe}, {"-wal", test::Breakage::Folder}}) {
         const fs::path path = file().string() + ending;
         const std::string why = fmt::format("{} at {}", test::NameOf(breakage), path.filename().string());
         test::Break(path, breakage);
