@@ -153,6 +153,10 @@ TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
         {'W', std::string("data/record\0/../../outside/new", 30)},
         {'W', "data/record;rm"},
         {'W', ""},
+        {'D', "data"},
+        {'W', "cache"},
+        {'W', "server"},
+        {'W', "data/preferences"},
     };
     for (const auto& [kind, stray] : strays) {
         const std::string why = fmt::format("{} {}", kind, stray);
@@ -172,6 +176,8 @@ TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
         const std::vector<std::string> errors = device.TakeErrors();
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("pending writes"))) << why;
+        Files::WriteText(home / "data" / "preferences" / "preferences.json", "{}");
+        EXPECT_EQ(OnDisk(home / "data" / "preferences" / "preferences.json"), "{}") << why << ": saving goes on";
     }
 }
 
