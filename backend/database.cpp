@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -36,34 +37,33 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }
 
 // SQLite takes paths of at most 512 bytes, and the names of its journals are longer by "-journal".
-constexpr size_t LONGEST_PATH = 512 - sizeof("-journal");
+constexpr size_t LONGEST_PATH = 512 - std::string_view("-journal").size();
 
 void RefuseLongPath(const std::filesystem::path& file) {
     if (file.native().size() <= LONGEST_PATH) return;
     throw std::system_error(
         ENAMETOOLONG, std::generic_category(),
-        fmt::format(
-            "server database: the path of {} has {} characters, and the database can be opened only by a path of at "
-            "most {}; move the saved game to a folder with a shorter path and name it with --home",
-            file.filename().string(), file.native().size(), LONGEST_PATH));
+        fmt::format("server database: the path of {} has {} bytes, and the database can be opened only by a path of at "
+                    "most {}; move the saved game to a folder with a shorter path and name it with --home",
+                    file.filename().string(), file.native().size(), LONGEST_PATH));
 }
 
-// The database is the home's own file. A link in its place, dangling or not, or a second name of it elsewhere would
-// have the writes land outside the home: it becomes a file of its own with what it held. So do links planted where
-// the journals go.
+// The database and its journals are the home's own files. A link in the place of one, dangling or not, or a second
+// name of it elsewhere would have the writes land outside the home: it becomes a file of its own with what it held.
+// Anything else there (a pipe would have every opening wait for a writer) stays as it is, and the start is refused.
 void MakeOwnFile(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    for (const char* journal : {"-journal", "-wal", "-shm"}) {
-        const fs::path beside = file.string() + journal;
-        std::error_code ignored;
-        if (fs::is_symlink(beside, ignored)) fs::remove(beside);
-    }
     struct stat status{};
     if (lstat(file.c_str(), &status) != 0) {
         if (errno == ENOENT) return;
         throw std::system_error(errno, std::generic_category(), "server database");
     }
-    if (!S_ISLNK(status.st_mode) && !(S_ISREG(status.st_mode) && status.st_nlink > 1)) return;
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1) return;
+    if (!S_ISLNK(status.st_mode) && !S_ISREG(status.st_mode)) {
+        throw std::system_error(
+            S_ISDIR(status.st_mode) ? EISDIR : EEXIST, std::generic_category(),
+            fmt::format("server database: {} is not a file; move it out of the way", file.filename().string()));
+    }
     std::error_code error;
     if (S_ISLNK(status.st_mode) && !fs::is_regular_file(file, error)) {
         fs::remove(file);
@@ -78,7 +78,7 @@ void MakeOwnFile(const std::filesystem::path& file) {
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
     RefuseLongPath(file);
-    MakeOwnFile(file);
+    for (const char* ending : {"", "-journal", "-wal", "-shm"}) MakeOwnFile(file.string() + ending);
     sqlite3* connection = nullptr;
     // Refuses a link that appears meanwhile.
     const int result = sqlite3_open_v2(file.c_str(), &connection,

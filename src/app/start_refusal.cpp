@@ -75,6 +75,8 @@ std::string RefusalMessageOf(const std::exception& failure) {
         case EDQUOT: return std::string("端末の空き容量が足りないため、\n") + tail;
         case EACCES:
         case EPERM:
+        case EEXIST:
+        case EISDIR:
         case ENOTDIR: return std::string("保存先のフォルダに書き込めないため、\n") + tail;
         case ENAMETOOLONG: return std::string("保存先のフォルダの名前が長すぎるため、\n") + tail;
         default: return std::string("問題が起きたため、\n") + tail;

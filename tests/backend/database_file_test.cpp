@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 
 #include "backend_fixture.h"
 #include "support/device/broken_file.h"
@@ -17,8 +18,11 @@ protected:
 };
 
 TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
-    enum class Planted { Dangling, ToTheRecords, HardLink, Journal };
-    for (const Planted planted : {Planted::Dangling, Planted::ToTheRecords, Planted::HardLink, Planted::Journal}) {
+    enum class Planted { Dangling, ToTheRecords, HardLink, Journal, HardLinkedJournal };
+    // As the game runs it: the journal is a file beside the database.
+    options.durable = true;
+    for (const Planted planted :
+         {Planted::Dangling, Planted::ToTheRecords, Planted::HardLink, Planted::Journal, Planted::HardLinkedJournal}) {
         const std::string why = fmt::format("case {}", static_cast<int>(planted));
         const fs::path outside = folder.path() / fmt::format("outside{}", static_cast<int>(planted));
         const std::string code = CodeOf("ann");
@@ -34,10 +38,15 @@ TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
                 break;
             case Planted::HardLink: fs::create_hard_link(file(), outside); break;
             case Planted::Journal: fs::create_symlink(outside, file().string() + "-journal"); break;
+            case Planted::HardLinkedJournal:
+                std::ofstream(outside).flush();
+                fs::create_hard_link(outside, file().string() + "-journal");
+                break;
         }
         const std::string before = test::Fingerprint(outside);
         Restart();
-        Exchange("bob", "@INHERIT_CREATE\n");
+        // A new player each time, so that the records are written.
+        Exchange(fmt::format("player{}", static_cast<int>(planted)), "@INHERIT_CREATE\n");
         if (planted != Planted::Dangling) EXPECT_EQ(CodeOf("ann"), code) << why << ": the records are kept";
 
         EXPECT_EQ(test::Fingerprint(outside), before) << why;
@@ -46,15 +55,48 @@ TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
     }
 }
 
+// A pipe would have the start wait for ever for a writer; a folder may hold what somebody keeps.
+TEST_F(DatabaseFile, AnythingButAFileInItsPlaceIsRefusedAndLeftAsItIs) {
+    const std::string code = CodeOf("ann");
+    service.reset();
+    const fs::path aside = folder.path() / "aside";
+    fs::rename(file(), aside);
+    for (const auto& [ending, breakage] :
+         {std::pair{"", test::Breakage::Pipe}, {"-journal", test::Breakage::Pipe}, {"-wal", test::Breakage::Folder}}) {
+        const fs::path path = file().string() + ending;
+        const std::string why = fmt::format("{} at {}", test::NameOf(breakage), path.filename().string());
+        test::Break(path, breakage);
+        const std::string before = test::Fingerprint(path);
+        try {
+            Restart();
+            ADD_FAILURE() << why << " started";
+        } catch (const std::system_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(path.filename().string() + " is not a file")) << why;
+        }
+        EXPECT_EQ(test::Fingerprint(path), before) << why;
+        fs::remove(path);
+    }
+    fs::rename(aside, file());
+    Restart();
+    EXPECT_EQ(CodeOf("ann"), code);
+}
+
+// The limit is in bytes, and a Japanese name takes three a letter. The home's path and "/server/gorvex.sqlite"
+// take 504 bytes at the longest, where the name of the journal reaches the database's limit of 512.
 TEST_F(DatabaseFile, AHomeTooLongForTheDatabaseIsRefusedWithItsReason) {
     service.reset();
-    for (const size_t length : {480, 600}) {
+    options.durable = true;
+    for (const size_t length : {483, 484, 600}) {
         fs::path home = folder.path();
         while (home.native().size() < length) {
-            home /= std::string(std::clamp<size_t>(length - home.native().size() - 1, 1, 100), 'h');
+            const size_t left = length - home.native().size() - 1;
+            std::string name;
+            for (int letter = 0; left > 100 && letter < 30; ++letter) name += "保";
+            home /= name.empty() ? std::string(std::max<size_t>(left, 1), 'h') : name;
         }
+        ASSERT_EQ(home.native().size(), length);
         options.home = home;
-        if (length == 480) {
+        if (length == 483) {
             Restart();
             EXPECT_THAT(Exchange("ann", "@INHERIT_CREATE\n"), Contains(testing::StartsWith("@INHERIT_CREATE,")));
             service.reset();
@@ -62,10 +104,10 @@ TEST_F(DatabaseFile, AHomeTooLongForTheDatabaseIsRefusedWithItsReason) {
         }
         try {
             Restart();
-            ADD_FAILURE() << "a home of " << home.native().size() << " characters started";
+            ADD_FAILURE() << "a home of " << length << " bytes started";
         } catch (const std::exception& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("--home"));
-            EXPECT_THAT(error.what(), testing::HasSubstr("characters"));
+            EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("has {} bytes", length + 21)));
         }
     }
 }

@@ -221,11 +221,11 @@ TEST(BrokenHome, FilesOutOfReachOutlastAPlayedRound) {
             const ReadRightsDropped asAnyUser;
             outcome = broken.Start([](GameDriver& game) {
                 GlobalData::instance().config.gacha = false;
+                // The first save that passes a file by says once that saving has stopped: after the question about
+                // the lesson and the change of screen, on the table.
                 game.Tap("Menu/Start");
                 game.TapWhenReady("Window/No");
-                game.RunUntil(
-                    [&] { return game.world().screenName() != "Title" && !TransitionScene::isRunning(); });
-                // The first save that passes a file by says once, on the table, that saving has stopped.
+                game.RunUntil([&] { return game.world().screenName() != "Title" && !TransitionScene::isRunning(); });
                 const std::string notice = SaveNotice::MessageOf(Files::Trouble::Unwritable);
                 EXPECT_TRUE(game.TryRunUntil([&] { return game.ShowsText(notice); }, 3));
                 game.TapWhenReady("Window/Close");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -44,6 +46,9 @@ TEST(Launch, AStartThatCannotGoOnSaysWhy) {
     const HomeLock held(folder.path() / "held");
     fs::path longHome = folder.path();
     while (longHome.native().size() < 600) longHome /= std::string(100, 'h');
+    fs::create_directories(folder.path() / "folder at the lock" / "lock");
+    fs::create_directories(folder.path() / "pipe at the database" / "server");
+    mkfifo((folder.path() / "pipe at the database" / "server" / "gorvex.sqlite").c_str(), S_IRUSR | S_IWUSR);
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] { throw std::system_error(EROFS, std::generic_category(), "cannot write to the home"); }, "読み取り専用"},
         {[] { throw fs::filesystem_error("cannot make", std::error_code(ENOSPC, std::system_category())); },
@@ -51,6 +56,12 @@ TEST(Launch, AStartThatCannotGoOnSaysWhy) {
         {[] { throw fs::filesystem_error("cannot make", std::error_code(EACCES, std::system_category())); },
          "書き込めない"},
         {[&] { HomeLock{folder.path() / "held"}; }, "すでに起動"},
+        {[&] { HomeLock{folder.path() / "folder at the lock"}; }, "書き込めない"},
+        {[&] {
+             DeviceOptions options{.home = folder.path() / "pipe at the database"};
+             App app(options);
+         },
+         "書き込めない"},
         {[&] {
              DeviceOptions options{.home = longHome};
              App app(options);

@@ -153,6 +153,10 @@ TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
         {'W', std::string("data/record\0/../../outside/new", 30)},
         {'W', "data/record;rm"},
         {'W', ""},
+        {'D', "data"},
+        {'W', "cache"},
+        {'W', "server"},
+        {'W', "data/preferences"},
     };
     for (const auto& [kind, stray] : strays) {
         const std::string why = fmt::format("{} {}", kind, stray);
@@ -172,23 +176,25 @@ TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
         const std::vector<std::string> errors = device.TakeErrors();
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("pending writes"))) << why;
+        Files::WriteText(home / "data" / "preferences" / "preferences.json", "{}");
+        EXPECT_EQ(OnDisk(home / "data" / "preferences" / "preferences.json"), "{}") << why << ": saving goes on";
     }
 }
 
 // Saves kept on another disk through a link: the list of a save that a crash cut short lands there, as every other
 // write of those files does.
 TEST(Files, APendingListLandsThroughALinkedFolder) {
-    enum class Linked { Data, Home, Preferences };
-    for (const Linked linked : {Linked::Data, Linked::Home, Linked::Preferences}) {
-        const std::string why = linked == Linked::Data ? "data" : linked == Linked::Home ? "home" : "preferences";
+    enum class Linked { Data, Home, HomeItself, Preferences };
+    for (const Linked linked : {Linked::Data, Linked::Home, Linked::HomeItself, Linked::Preferences}) {
+        const std::string why = fmt::format("case {}", static_cast<int>(linked));
         const TempFolder elsewhere;
         const fs::path disk = elsewhere.path() / "disk";
         const fs::path link = elsewhere.path() / "link";
         DeviceOptions options;
-        if (linked == Linked::Home) {
+        if (linked == Linked::Home || linked == Linked::HomeItself) {
             fs::create_directories(disk);
             fs::create_directory_symlink(disk, link);
-            options.home = link / "gorvex-prime";
+            options.home = linked == Linked::Home ? link / "gorvex-prime" : link;
         }
         TestDevice device(options);
         const fs::path home = device.options.home;
@@ -213,12 +219,43 @@ TEST(Files, APendingListLandsThroughALinkedFolder) {
         EXPECT_EQ(OnDisk(data / "preferences" / "preferences.json"), "{}") << why;
         EXPECT_FALSE(fs::exists(data / "gone")) << why;
         EXPECT_EQ(OnDisk(home / "books.json"), "{}") << why;
-        EXPECT_TRUE(fs::is_symlink(linked == Linked::Home   ? link
-                                   : linked == Linked::Data ? data
-                                                            : data / "preferences"))
+        EXPECT_TRUE(fs::is_symlink(linked == Linked::Data          ? data
+                                   : linked == Linked::Preferences ? data / "preferences"
+                                                                   : link))
             << why << ": the link stays";
         if (linked == Linked::Data) EXPECT_EQ(OnDisk(disk / "record"), "new record") << why;
     }
+}
+
+// A data folder kept on another disk that goes away in the run: nothing is made in its place, the player is told
+// once, and what waits lands with the next write once the disk is back.
+TEST(Files, WritesThroughALinkedFolderThatIsGoneWaitForItsReturn) {
+    const TempFolder elsewhere;
+    const fs::path disk = elsewhere.path() / "disk";
+    const fs::path away = elsewhere.path() / "away";
+    TestDevice device;
+    const fs::path home = device.options.home;
+    const fs::path data = home / "data";
+    Files::WriteText(data / "record", "old");
+    fs::rename(data, disk);
+    fs::create_directory_symlink(disk, data);
+    fs::rename(disk, away);
+
+    EXPECT_ANY_THROW(Files::Together([&] {
+        Files::WriteText(data / "record", "new");
+        Files::WriteText(home / "books.json", "{}");
+    }));
+    EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable));
+    EXPECT_ANY_THROW(Files::WriteText(home / "other.json", "{}")) << "what waits goes first";
+    EXPECT_THAT(Files::TakeNewTroubles(), testing::IsEmpty()) << "each cause is given once a run";
+    EXPECT_FALSE(fs::exists(disk));
+    EXPECT_EQ(OnDisk(away / "record"), "old");
+
+    fs::rename(away, disk);
+    Files::WriteText(home / "other.json", "{}");
+    EXPECT_EQ(OnDisk(disk / "record"), "new");
+    EXPECT_EQ(OnDisk(home / "books.json"), "{}");
+    EXPECT_FALSE(fs::exists(home / "pending-writes"));
 }
 
 // A file where the preference folder goes takes the preferences out of reach, and nothing else.
@@ -347,24 +384,32 @@ TEST(Files, AFolderOutOfReachIsNamedFromTheHome) {
 }
 
 TEST(Files, AnUnreadablePendingListStaysAndHoldsEveryWriteBack) {
-    TestDevice device;
-    const fs::path home = device.options.home;
-    PutPendingWrites(home, {{'W', "data/record"}});
-    fs::permissions(home / "pending-writes", fs::perms::none);
-    const std::string before = Fingerprint(home / "pending-writes");
-    {
-        const ReadRightsDropped asAnyUser;
-        device.Restart();
-        EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot read pending-writes")));
-        Files::WriteText(home / "data" / "other", "later");
-        Files::Together([&] { Files::WriteText(home / "data" / "record", "later"); });
-    }
-    EXPECT_EQ(Fingerprint(home / "pending-writes"), before);
-    EXPECT_FALSE(fs::exists(home / "data" / "other"));
-    EXPECT_FALSE(fs::exists(home / "data" / "record"));
+    for (const Breakage breakage : {Breakage::Unreadable, Breakage::Pipe, Breakage::Folder}) {
+        const std::string_view why = NameOf(breakage);
+        TestDevice device;
+        const fs::path home = device.options.home;
+        const fs::path pending = home / "pending-writes";
+        PutPendingWrites(home, {{'W', "data/record"}});
+        Break(pending, breakage);
+        const std::string before = Fingerprint(pending);
+        {
+            const ReadRightsDropped asAnyUser;
+            device.Restart();
+            EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot read pending-writes")))
+                << why;
+            EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable))
+                << why << ": the player is told that nothing is saved";
+            Files::WriteText(home / "data" / "other", "later");
+            Files::Together([&] { Files::WriteText(home / "data" / "record", "later"); });
+        }
+        EXPECT_EQ(Fingerprint(pending), before) << why;
+        EXPECT_FALSE(fs::exists(home / "data" / "other")) << why;
+        EXPECT_FALSE(fs::exists(home / "data" / "record")) << why;
+        if (breakage != Breakage::Unreadable) continue;
 
-    device.Restart();
-    EXPECT_EQ(OnDisk(home / "data" / "record"), "written");
+        device.Restart();
+        EXPECT_EQ(OnDisk(home / "data" / "record"), "written");
+    }
 }
 
 TEST(Preferences, OutliveTheRunAndSurviveADamagedFile) {

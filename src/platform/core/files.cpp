@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -289,8 +290,8 @@ Bytes Encode(const Changes& changes) {
 
 // Whether the game itself could have listed the path: a file directly in the home or in its data folder, or the
 // preference file, by a plain name of the kind the game gives its files; never a draft, the list itself, the lock,
-// nor anything of the bundle cache or the back end. Such a list lands where the files are, as every other write of
-// them does, also when a folder of the home is a link.
+// a folder of the home, nor anything of the bundle cache or the back end. Such a list lands where the files are, as
+// every other write of them does, also when a folder of the home is a link.
 bool IsOwnName(const fs::path& path) {
     constexpr size_t longestName = 64;
     std::vector<std::string> parts;
@@ -303,9 +304,11 @@ bool IsOwnName(const fs::path& path) {
                name.find(draftMark) == std::string::npos && std::ranges::all_of(name, isPlain);
     };
     if (parts.empty() || parts.size() > 3 || !std::ranges::all_of(parts, plain)) return false;
-    if (parts.size() == 1) return parts[0] != pendingFile && parts[0] != "lock";
+    // What lies directly in the home and is no save file.
+    constexpr std::array<std::string_view, 5> others = {pendingFile, "lock", "data", "cache", "server"};
+    if (parts.size() == 1) return std::ranges::find(others, parts[0]) == others.end();
     if (parts.size() == 3) return parts[0] == "data" && parts[1] == "preferences" && parts[2] == "preferences.json";
-    return parts[0] == "data";
+    return parts[0] == "data" && parts[1] != "preferences";
 }
 
 Changes Decode(ByteSpan in) {
@@ -366,6 +369,8 @@ void LandPending(const fs::path& home) {
             kept.insert(home);
         }
         if (isNew) Log::Error(fmt::format("{}; nothing is saved until it can be read", error.what()));
+        // The player must learn that this run saves nothing, as for any write that fails.
+        NoteTrouble(Trouble::Unwritable);
         return;
     } catch (const std::exception& error) {
         // Written by rename, it is whole or absent; a damaged one came from elsewhere and would fail at every start.

@@ -53,8 +53,8 @@ void FailChangesUnder(const std::filesystem::path& folder, int code);
 // Finishes what a crash cut short in Together, and removes the drafts of writes that never got renamed. A run does
 // this before it reads anything. A list of writes lands where those files are, links and all, as any other write of
 // them would; one that names anything the game does not write itself (an absolute path, a "..", a file of the bundle
-// cache or of the back end, the lock) is refused whole. One that cannot be read stays, and then nothing in the home
-// is written in this run.
+// cache or of the back end, the lock, a folder of the home) is refused whole. One that cannot be read stays, the
+// player is told, and then nothing in the home is written in this run.
 void Recover(const std::filesystem::path& home);
 
 }  // namespace gorvex::Files
