@@ -1,7 +1,6 @@
 #include "app/start_refusal.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -96,9 +95,9 @@ void ShowStartRefusal(ScreenSize screen, const std::string& message) {
         });
         world.LoadScreen(screenName);
         RunMainLoop(window, world);
-    } catch (const std::exception& error) {
-        // Without a display there is only standard error, which has said it all.
-        std::fprintf(stderr, "gorvex: %s\n", error.what());
+    } catch (const std::exception&) {
+        // Without a display (or a window that cannot open) there is only standard error, which has said it all in its
+        // one line.
     }
 }
 
