@@ -12,16 +12,20 @@
 
 namespace {
 
-// A texture is sized by the header and filled by the decoder, so the two must agree.
+// A texture is sized by the header and filled by the decoder, so the two must agree; a sheet that is reduced as it
+// is read goes its own way through the decoders and must come out as the whole picture reduced.
 void DecodeAsTexture(gorvex::ByteSpan encoded) {
     using gorvex::Image;
     const gorvex::ImageSize size = Image::Measure(encoded);
     const Image image = Image::Decode(encoded);
+    const Image reduced = Image::DecodeReduced(encoded, 0.5f), expected = image.Reduced(0.5f);
     if (image.width == size.width && image.height == size.height &&
-        image.rgba.size() == static_cast<size_t>(size.width) * size.height * Image::channels) {
+        image.rgba.size() == static_cast<size_t>(size.width) * size.height * Image::channels &&
+        reduced.width == expected.width && reduced.height == expected.height) {
         return;
     }
-    std::fprintf(stderr, "measured %dx%d, decoded %dx%d\n", size.width, size.height, image.width, image.height);
+    std::fprintf(stderr, "measured %dx%d, decoded %dx%d, reduced %dx%d\n", size.width, size.height, image.width,
+                 image.height, reduced.width, reduced.height);
     std::abort();
 }
 

@@ -63,6 +63,24 @@ TEST(Image, ReducesToTheMeanOfEachAreaInLinearLight) {
     EXPECT_THROW(stripes.Reduced(1), std::invalid_argument);
 }
 
+TEST(Image, ReducesAsItReadsAsItWouldReduceTheWholePicture) {
+    // Fine detail and uneven alpha in every row, over many bands, so that a seam or a row weighed twice shows.
+    uint32_t noise = 12345;
+    const Image image = Painted(53, 911, [&noise](int, int) {
+        noise = noise * 1103515245 + 12345;
+        return Pixel{uint8_t(noise >> 8), uint8_t(noise >> 16), uint8_t(noise >> 24), uint8_t(noise >> 4)};
+    });
+    const Bytes png = image.EncodePng();
+    for (const float share : {0.5625f, 0.3f, 0.89f, 0.07f}) {
+        const Image whole = image.Reduced(share), banded = Image::DecodeReduced(png, share);
+        ASSERT_EQ((std::pair{banded.width, banded.height}), (std::pair{whole.width, whole.height})) << share;
+        int most = 0;
+        for (size_t i = 0; i < whole.rgba.size(); ++i) most = std::max(most, std::abs(whole.rgba[i] - banded.rgba[i]));
+        EXPECT_LE(most, 1) << share;
+    }
+    EXPECT_EQ(Image::DecodeReduced(png, 1).rgba, image.rgba);
+}
+
 TEST(Texture, DecodesAtTheDensityThatTheWindowShows) {
     const test::TempFolder folder;
     const auto path = folder.path() / "sheet.png";
@@ -113,7 +131,10 @@ TEST(Image, RefusesWhatIsNotAWholePictureWithinTheLimits) {
     EXPECT_THROW(Image::Measure(png, {.maxSide = 39}), std::runtime_error);
     const ByteSpan cases[] = {
         {}, AsBytes("GIF89a"), AsBytes("\xFF\xD8\xFF\xE0 no"), ByteSpan(png).first(png.size() / 2)};
-    for (const ByteSpan bytes : cases) EXPECT_THROW(Image::Decode(bytes), std::runtime_error);
+    for (const ByteSpan bytes : cases) {
+        EXPECT_THROW(Image::Decode(bytes), std::runtime_error);
+        EXPECT_THROW(Image::DecodeReduced(bytes, 0.5f), std::runtime_error);
+    }
 }
 
 TEST(Rasteriser, CopiesAPictureTheRightWayUp) {

@@ -1,6 +1,7 @@
 // PNG and JPEG, decoded straight into the picture's own memory.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,47 @@ private:
     Png png_;
 };
 
+// The full library, for reading a plain 8-bit PNG a few rows at a time. Anything else is left to PngReader, which
+// also brings other forms and gammas to sRGB.
+class PngRowReader {
+public:
+    explicit PngRowReader(ByteSpan encoded) : left_(encoded) {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, [](png_structp, png_const_charp) {});
+        if (!png_) RaiseUnreadable("out of memory");
+        info_ = png_create_info_struct(png_);
+        png_set_read_fn(png_, this, [](png_structp png, png_bytep into, size_t count) {
+            auto& reader = *static_cast<PngRowReader*>(png_get_io_ptr(png));
+            if (count > reader.left_.size()) png_error(png, "the picture is cut off");
+            std::copy_n(reader.left_.data(), count, into);
+            reader.left_ = reader.left_.subspan(count);
+        });
+    }
+    ~PngRowReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngRowReader(const PngRowReader&) = delete;
+    PngRowReader& operator=(const PngRowReader&) = delete;
+
+    // Whether the rows can be read as they stand.
+    bool ReadHeader() {
+        if (!info_) return false;
+        png_read_info(png_, info_);
+        return png_get_bit_depth(png_, info_) == 8 && png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGBA &&
+               png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE && !png_get_valid(png_, info_, PNG_INFO_gAMA);
+    }
+
+    void ReadRows(uint8_t* rows, int count) {
+        const size_t rowBytes = png_get_rowbytes(png_, info_);
+        for (int row = 0; row < count; ++row) png_read_row(png_, rows + row * rowBytes, nullptr);
+    }
+
+private:
+    // Raised through the library, as the JPEG reader's are.
+    [[noreturn]] static void Fail(png_structp /*png*/, png_const_charp message) { RaiseUnreadable(message); }
+
+    ByteSpan left_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
 class JpegReader {
 public:
     JpegReader() {
@@ -67,10 +109,19 @@ public:
     }
 
     void ReadPixels(Image& image) {
+        StartRows();
+        ReadRows(image.rgba.data(), image.height);
+    }
+
+    void StartRows() {
         jpeg_.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&jpeg_);
-        for (int y = 0; y < image.height; ++y) {
-            JSAMPROW row = image.pixel(0, y);
+    }
+
+    void ReadRows(uint8_t* rows, int count) {
+        const size_t rowBytes = static_cast<size_t>(jpeg_.output_width) * Image::channels;
+        for (int y = 0; y < count; ++y) {
+            JSAMPROW row = rows + y * rowBytes;
             jpeg_read_scanlines(&jpeg_, &row, 1);
         }
     }
@@ -86,13 +137,17 @@ private:
     jpeg_decompress_struct jpeg_{};
 };
 
+void CheckLimits(ImageSize size, ImageLimits limits) {
+    if (size.width > limits.maxSide || size.height > limits.maxSide) {
+        RaiseUnreadable(fmt::format("{}x{} pixels are too many", size.width, size.height));
+    }
+}
+
 template <class Reader>
 ImageSize ReadWith(ByteSpan encoded, ImageLimits limits, Image* pixels) {
     Reader reader;
     const ImageSize size = reader.ReadHeader(encoded);
-    if (size.width > limits.maxSide || size.height > limits.maxSide) {
-        RaiseUnreadable(fmt::format("{}x{} pixels are too many", size.width, size.height));
-    }
+    CheckLimits(size, limits);
     if (pixels) {
         *pixels = Image::Blank(size.width, size.height);
         reader.ReadPixels(*pixels);
@@ -116,6 +171,20 @@ Image Image::Decode(std::span<const uint8_t> encoded, ImageLimits limits) {
     Image image;
     Read(encoded, limits, &image);
     return image;
+}
+
+Image Image::DecodeReduced(std::span<const uint8_t> encoded, float share, ImageLimits limits) {
+    const ImageSize size = Measure(encoded, limits);
+    if (share >= 1) return Decode(encoded, limits);
+    if (AsText(encoded).starts_with("\xFF\xD8")) {
+        JpegReader reader;
+        reader.ReadHeader(encoded);
+        reader.StartRows();
+        return ReducedFromRows(size, share, [&reader](uint8_t* rows, int count) { reader.ReadRows(rows, count); });
+    }
+    PngRowReader reader(encoded);
+    if (!reader.ReadHeader()) return Decode(encoded, limits).Reduced(share);
+    return ReducedFromRows(size, share, [&reader](uint8_t* rows, int count) { reader.ReadRows(rows, count); });
 }
 
 std::vector<uint8_t> Image::EncodePng() const {

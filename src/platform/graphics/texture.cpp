@@ -12,7 +12,7 @@
 namespace gorvex {
 namespace {
 
-TexturePtr Make(std::function<Image()> source, ImageSize pixels, float pixelsPerUnit) {
+TexturePtr Make(std::function<Image(float)> source, ImageSize pixels, float pixelsPerUnit) {
     auto backing = std::make_unique<Texture::Backing>();
     backing->source = std::move(source);
     return std::make_shared<Texture>(std::move(backing), pixels, pixelsPerUnit);
@@ -21,11 +21,11 @@ TexturePtr Make(std::function<Image()> source, ImageSize pixels, float pixelsPer
 // Reductions smaller than this would cost sharpness for little memory.
 constexpr float leastReduction = 0.9f;
 
-std::future<Texels> StartDecoding(std::function<Image()> source, float share, bool withHalves, std::launch when) {
+std::future<Texels> StartDecoding(std::function<Image(float)> source, float share, bool withHalves, std::launch when) {
     // The source is moved out so that its memory goes as soon as it has served.
     return std::async(when, [source = std::move(source), share, withHalves]() mutable {
-        Image image = std::exchange(source, {})();
-        return MakeTexels(share < 1 ? image.Reduced(share) : std::move(image), withHalves);
+        Image image = std::exchange(source, {})(share);
+        return MakeTexels(std::move(image), withHalves);
     });
 }
 
@@ -73,8 +73,9 @@ void Texture::Backing::Restart() {
 }
 
 TexturePtr Texture::FromFile(const std::filesystem::path& path, float pixelsPerUnit, float drawnDensity) {
-    TexturePtr texture =
-        Make([path] { return Image::Decode(Files::Read(path)); }, Image::Measure(Files::Read(path)), pixelsPerUnit);
+    // A large sheet is reduced as it is read, so that the screens that bring several never hold them whole.
+    TexturePtr texture = Make([path](float share) { return Image::DecodeReduced(Files::Read(path), share); },
+                              Image::Measure(Files::Read(path)), pixelsPerUnit);
     if (drawnDensity > 0) {
         texture->backing_->density = drawnDensity;
         texture->backing_->reload = texture->backing_->source;
@@ -88,13 +89,16 @@ TexturePtr Texture::FromImage(Image image, float pixelsPerUnit) {
         throw std::invalid_argument("the picture's pixels do not match its size");
     }
     if (image.rgba.empty()) image = Image::Blank(1, 1);
-    return Make([image = std::move(image)]() mutable { return std::move(image); }, pixels, pixelsPerUnit);
+    return Make(
+        [image = std::move(image)](float share) mutable { return share < 1 ? image.Reduced(share) : std::move(image); },
+        pixels, pixelsPerUnit);
 }
 
 TexturePtr Texture::FromEncoded(std::vector<uint8_t> encoded, float pixelsPerUnit, ImageLimits limits) {
     const ImageSize pixels = Image::Measure(encoded, limits);
-    return Make([encoded = std::move(encoded), limits] { return Image::Decode(encoded, limits); }, pixels,
-                pixelsPerUnit);
+    return Make(
+        [encoded = std::move(encoded), limits](float share) { return Image::DecodeReduced(encoded, share, limits); },
+        pixels, pixelsPerUnit);
 }
 
 TexturePtr Texture::BackdropFromFile(const std::filesystem::path& path) {

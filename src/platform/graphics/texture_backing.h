@@ -24,11 +24,13 @@ struct Texture::Backing {
     // Lets go of the texels and the window's copy, so that the next use decodes the picture again.
     void Restart();
 
-    std::function<Image()> source;  // used once
-    std::function<Image()> reload;  // what the source was, for pictures that are cheap to read again
-    float density = 0;              // texels a unit as drawn, where the picture may be reduced
-    float largestScale = 1;         // the most times its size that it is drawn; 0 keeps every texel until told
-    bool fitsDrawing = false;       // the density is taken from the drawing
+    // Gives the picture reduced by a share of each side, or whole for 1. Used once.
+    std::function<Image(float share)> source;
+    // What the source was, for pictures that are cheap to read again.
+    std::function<Image(float share)> reload;
+    float density = 0;         // texels a unit as drawn, where the picture may be reduced
+    float largestScale = 1;    // the most times its size that it is drawn; 0 keeps every texel until told
+    bool fitsDrawing = false;  // the density is taken from the drawing
     float reducedFor = 0;  // the pixels a unit of the largest drawing that the texels were reduced for; 0 when whole
     std::future<Texels> decoding;
     Texels texels;  // dropped once the window has them
