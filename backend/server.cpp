@@ -5,6 +5,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -177,8 +178,10 @@ MHD_Response* ResponseOf(Response& answer) {
     return response;
 }
 
-bool Queue(MHD_Connection* connection, Response answer) {
+// A last answer closes the connection once it has gone, so that nothing that follows it is read as a request.
+bool Queue(MHD_Connection* connection, Response answer, bool isLast = false) {
     MHD_Response* response = ResponseOf(answer);
+    if (isLast) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
     MHD_destroy_response(response);
     return queued == MHD_YES;
@@ -187,6 +190,31 @@ bool Queue(MHD_Connection* connection, Response answer) {
 std::string ValueOf(MHD_Connection* connection, const char* header) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, header);
     return value == nullptr ? std::string() : std::string(value);
+}
+
+// A head whose body another reader could frame otherwise: a length beside chunks, lengths that differ, a coding
+// other than chunks, or a name with blanks before its colon, which some read as that header and others as another.
+bool IsFramedAmbiguously(MHD_Connection* connection) {
+    struct Seen {
+        std::vector<std::string> lengths;
+        std::vector<std::string> codings;
+        bool isNameBlank = false;
+    } seen;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* context, MHD_ValueKind /*kind*/, const char* key, const char* value) {
+            auto& found = *static_cast<Seen*>(context);
+            const std::string_view name(key);
+            if (!name.empty() && (name.back() == ' ' || name.back() == '\t')) found.isNameBlank = true;
+            if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) found.lengths.emplace_back(value);
+            if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) found.codings.emplace_back(value);
+            return MHD_YES;
+        },
+        &seen);
+    const bool isLengthOne =
+        std::ranges::all_of(seen.lengths, [&](const auto& length) { return length == seen.lengths[0]; });
+    const bool isChunked = seen.codings.size() == 1 && strcasecmp(seen.codings[0].c_str(), "chunked") == 0;
+    return seen.isNameBlank || !isLengthOne || (!seen.codings.empty() && (!isChunked || !seen.lengths.empty()));
 }
 
 }  // namespace
@@ -354,6 +382,7 @@ private:
 
     // Refuses at once what the head already shows to be unfit; the library then closes the connection.
     bool Begin(MHD_Connection* connection, std::string_view method) {
+        if (IsFramedAmbiguously(connection)) return Queue(connection, {.status = Status::BadRequest}, true);
         if (method != MHD_HTTP_METHOD_POST) return true;
         const std::string length = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
         uint64_t declared = 0;

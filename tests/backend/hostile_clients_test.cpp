@@ -204,6 +204,33 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
     EXPECT_TRUE(isAnswered);
 }
 
+// A head that one reader could frame otherwise than another is refused, and nothing after it is read.
+TEST_F(HostileClients, RefuseHeadsThatAnotherReaderWouldFrameOtherwise) {
+    Server server(options);
+    const std::string form = FormOf("@APPVER,3.1.0\n@USERID,smuggler\n@GAMEDATA,1\nWIN_CNT,1\n@EOF");
+    const std::string smuggled =
+        fmt::format("POST /gorvex.php HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
+    const std::string head = "POST /gorvex.php HTTP/1.1\r\nHost: a\r\n";
+    const std::string framings[] = {
+        fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 5 + smuggled.size()),
+        fmt::format("Transfer-Encoding: chunked\r\nContent-Length: {}\r\n\r\n0\r\n\r\n", 5 + smuggled.size()),
+        fmt::format("Content-Length: 0\r\nContent-Length: {}\r\n\r\n", smuggled.size()),
+        "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n",
+        "Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n\r\n0\r\n\r\n",
+        fmt::format("Content-Length : {}\r\n\r\n", smuggled.size()),
+    };
+    for (const std::string& framing : framings) {
+        const Socket client(server, "127.0.0.1");
+        client.Send(head + framing + smuggled);
+        const Clock::time_point start = Clock::now();
+        const std::string reply = client.Receive(5s);
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 400")) << framing;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << framing;
+        EXPECT_LT(Clock::now() - start, 2s) << "closed after its answer: " << framing;
+    }
+    EXPECT_TRUE(server.service().Inspect([](Records& records) { return records.MirrorOf("smuggler").values.empty(); }));
+}
+
 // Whatever the framing, the request reaches the game server whole, and nothing after it does.
 TEST_F(HostileClients, SendBodiesInEveryFramingThatTheParserReads) {
     const Server server(options);
