@@ -191,17 +191,12 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
     EXPECT_THAT(other.Receive(2s), testing::StartsWith("HTTP/1.1 200"));
 
     for (size_t i = held.size(); i < Server::MAX_CONNECTIONS; ++i) hold(Peer(5, i));
-    EXPECT_TRUE(Socket(server, "127.0.4.3").IsClosedWithin(2s)) << "one too many in all";
-    held.pop_back();
-    // The place is given again once the server has seen that one go, which the first tries may come before.
-    bool isAnswered = false;
-    for (int i = 0; i < 20 && !isAnswered; ++i) {
-        const Socket next(server, "127.0.4.3");
-        next.Send(TIME_REQUEST);
-        isAnswered = next.Receive(2s).starts_with("HTTP/1.1 200");
-        if (!isAnswered) std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_TRUE(isAnswered);
+    // Beyond the limit in all, the connection that has waited longest for its next request gives its place up.
+    const Socket next(server, "127.0.4.3");
+    next.Send(TIME_REQUEST);
+    EXPECT_THAT(next.Receive(2s), testing::StartsWith("HTTP/1.1 200")) << "one beyond the limit in all";
+    EXPECT_TRUE(held.front().IsClosedWithin(2s)) << "the one that has waited longest";
+    EXPECT_FALSE(held.back().IsClosedWithin(100ms)) << "the one that has waited least";
 }
 
 // A head that one reader could frame otherwise than another is refused, and nothing after it is read.
@@ -403,6 +398,28 @@ TEST_F(StarvingClients, NeverAnswerAChunkSumThatWraps) {
     ExpectRecordsKept();
 }
 
+// Clients from many addresses that take every place and keep the server waiting, for the rest of a head, for a body
+// that they promised or for their next request, give their places up to those that come with a whole request.
+TEST_F(StarvingClients, GiveUpTheirPlacesWhenAllAreTakenAndTheyKeepTheServerWaiting) {
+    Start();
+    const std::string starts[] = {
+        "GET /time HTTP/1.1\r\nHost: a\r\n",
+        FramedPost("Expect: 100-continue\r\nContent-Length: 100\r\n\r\n"),
+        FramedPost("Content-Length: 100\r\n\r\n@APP"),
+        "GET /time HTTP/1.1\r\nHost: a\r\n\r\n",
+    };
+    int group = 12;
+    for (const std::string& start : starts) {
+        std::vector<Socket> waiting;
+        for (size_t i = 0; i < Server::MAX_CONNECTIONS; ++i) waiting.emplace_back(*server, Peer(group, i)).Send(start);
+        // Each brings a little more now and then, and is never silent for long enough to be cut.
+        for (const Socket& client : waiting) client.Send(start.ends_with("\r\n\r\n") ? "" : "a");
+        ExpectOrdinaryRequestsAnswered(*server, start);
+        ++group;
+    }
+    ExpectRecordsKept();
+}
+
 // Bodies being gathered draw on a budget of their own, which small requests never need.
 TEST_F(StarvingClients, LeaveRoomBesideBodiesOfTheFullLimitThatStopShort) {
     Start();
@@ -556,7 +573,11 @@ TEST_F(StarvingClients, KeepDescriptorsForTheLastConnectionUnderALowHardLimit) {
         if (request.starts_with("GET")) EXPECT_GT(reply.size(), size_t{1} << 20);
     }
     held.emplace_back(port, "127.0.0.2");
-    EXPECT_TRUE(Socket(port, "127.0.0.3").IsClosedWithin(2s)) << "one beyond the places";
+    // One beyond the places takes that of the connection that has waited longest for its next request.
+    const Socket beyond(port, "127.0.0.3");
+    beyond.Send(TIME_REQUEST);
+    EXPECT_THAT(beyond.Receive(5s), testing::StartsWith("HTTP/1.1 200")) << "one beyond the places";
+    EXPECT_TRUE(held.front().IsClosedWithin(2s));
     kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
