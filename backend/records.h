@@ -37,6 +37,11 @@ struct StorageLimits {
     int64_t receiptsPerPlayer = 2000;
     int64_t receiptBytesPerPlayer = int64_t{4} << 20;
     int64_t receiptBytes = int64_t{16} << 20;
+    // Of each install's mirror, what is sent anew: the keys that the app has are far fewer, and so are the pictures.
+    // A value stays within its own limit of a few KiB, so a flood of players keeps no more than these bytes in all.
+    int64_t valuesPerPlayer = 64;
+    int64_t picturesPerPlayer = 4096;
+    int64_t mirrorBytes = int64_t{1} << 30;
 };
 
 class Records {

@@ -515,6 +515,35 @@ TEST_F(StarvingClients, CannotFillTheDiskWithReceipts) {
     ExpectRecordsKept();
 }
 
+// Keys and picture ids are any that a client makes up, and would otherwise pile up request after request.
+TEST_F(StarvingClients, CannotFillTheDiskWithUserData) {
+    Start();
+    const std::string value(4096, 'v');
+    std::vector<std::jthread> flooders;
+    for (int i = 0; i < 3; ++i) {
+        flooders.emplace_back([&, i] {
+            for (int round = 0; round < 3; ++round) {
+                std::string lines = "@APPVER,3.1.0\n@USERID,hoarder\n@GAMEDATA,64\n";
+                for (int key = 0; key < 64; ++key) lines += fmt::format("K{}_{}_{},{}\n", i, round, key, value);
+                lines += "@COLLECTION,4096\n";
+                for (int id = 0; id < 4096; ++id)
+                    lines += fmt::format("{}P{}_{}_{}:1", id > 0 ? "," : "", i, round, id);
+                const Socket client(*server, fmt::format("127.0.9.{}", 1 + i));
+                client.Send(LengthPost(FormOf(lines + "\n@EOF")));
+                EXPECT_THAT(client.Receive(60s), testing::StartsWith("HTTP/1.1 200"));
+            }
+        });
+    }
+    ExpectOrdinaryRequestsAnswered(*server);
+    flooders.clear();
+    server->service().Inspect([](Records& records) {
+        const Mirror mirror = records.MirrorOf("hoarder");
+        EXPECT_EQ(mirror.values.size(), 64);
+        EXPECT_EQ(mirror.pictures.size(), 4096);
+    });
+    ExpectRecordsKept();
+}
+
 // A desktop starts a program with 1,024 descriptors, fewer than the connections that the server takes.
 TEST_F(StarvingClients, TakeTheirPlacesBeyondTheDescriptorsThatTheServerWasGiven) {
     rlimit limit{};
