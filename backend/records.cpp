@@ -31,7 +31,7 @@ constexpr Sql SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS ad_results (
         kind TEXT, network TEXT, result INTEGER, total INTEGER, PRIMARY KEY (kind, network, result)) WITHOUT ROWID;
 
-    -- What the logs, receipts and mirrors hold, kept by the database itself, so that a change taken back takes its count back.
+    -- What the logs, receipts, mirrors and advert counts hold, kept by the database itself, so that a change taken back takes its count back.
     -- The owner '' stands for all players.
     CREATE INDEX IF NOT EXISTS receipts_by_user ON receipts (user);
     CREATE TABLE IF NOT EXISTS totals (
@@ -71,6 +71,12 @@ constexpr Sql SCHEMA = R"(
     CREATE TRIGGER IF NOT EXISTS picture_removed AFTER DELETE ON pictures BEGIN
         UPDATE totals SET entries = entries - 1, bytes = bytes - length(CAST(OLD.id AS BLOB))
         WHERE owner = '' AND kind = 'mirrors';
+    END;
+    INSERT OR IGNORE INTO totals
+        SELECT '', 'ad_results', count(*), 0 FROM ad_results
+        WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'ad_results');
+    CREATE TRIGGER IF NOT EXISTS ad_result_added AFTER INSERT ON ad_results BEGIN
+        UPDATE totals SET entries = entries + 1 WHERE owner = '' AND kind = 'ad_results';
     END;
     CREATE TRIGGER IF NOT EXISTS log_added AFTER INSERT ON logs BEGIN
         UPDATE totals SET entries = entries + 1, bytes = bytes + length(CAST(NEW.entry AS BLOB))
@@ -300,9 +306,18 @@ void Records::SaveCode(const TransferCode& code) {
         {code.code, code.owner, code.claimant, code.isSpent ? 1 : 0});
 }
 
-void Records::CountAdResult(std::string_view kind, std::string_view network, int resultType) {
-    database_.Run("INSERT INTO ad_results VALUES (?, ?, ?, 1) ON CONFLICT DO UPDATE SET total = total + 1",
-                  {kind, network, resultType});
+bool Records::CountAdResult(std::string_view kind, std::string_view network, int resultType) {
+    const std::initializer_list<Database::Value> counter = {kind, network, resultType};
+    if (!database_
+             .Run("UPDATE ad_results SET total = total + 1 WHERE kind = ? AND network = ? AND result = ? "
+                  "RETURNING total",
+                  counter)
+             .empty()) {
+        return true;
+    }
+    if (TotalOf("", "ad_results").first >= limits_.adCounters) return false;
+    database_.Run("INSERT INTO ad_results VALUES (?, ?, ?, 1)", counter);
+    return true;
 }
 
 int Records::AdResultCount(std::string_view kind, std::string_view network, int resultType) {

@@ -42,6 +42,8 @@ struct StorageLimits {
     int64_t valuesPerPlayer = 64;
     int64_t picturesPerPlayer = 4096;
     int64_t mirrorBytes = int64_t{1} << 30;
+    // Advert results are counted by kind, network and result; a network is any name that the app sends.
+    int64_t adCounters = 4096;
 };
 
 class Records {
@@ -76,8 +78,8 @@ public:
     std::optional<TransferCode> LatestCodeOf(std::string_view owner);
     void SaveCode(const TransferCode& code);
 
-    // The kind is "banner", "movie" or "interstitial".
-    void CountAdResult(std::string_view kind, std::string_view network, int resultType);
+    // The kind is "banner", "movie" or "interstitial". False when the count is new and there is no room for it.
+    bool CountAdResult(std::string_view kind, std::string_view network, int resultType);
     int AdResultCount(std::string_view kind, std::string_view network, int resultType);
 
 private:

@@ -27,7 +27,8 @@ protected:
                             .receiptBytes = 16,
                             .valuesPerPlayer = 2,
                             .picturesPerPlayer = 2,
-                            .mirrorBytes = 20};
+                            .mirrorBytes = 20,
+                            .adCounters = 2};
     std::optional<Records> records;
 };
 
@@ -80,6 +81,16 @@ TEST_F(StoredRecords, KeepNewUserDataAndPicturesOnlyWithinTheLimits) {
     stored.ClearMirror("bob", Install::Earlier);
     stored.UpdateMirror("cat", Install::Current, {.values = {{"Y", "123"}}});
     EXPECT_THAT(stored.MirrorOf("cat").values, ElementsAre(testing::Pair("Y", "123")));
+}
+
+TEST_F(StoredRecords, CountAdResultsOfNoMoreNetworksThanFit) {
+    Records& stored = Open();
+    EXPECT_TRUE(stored.CountAdResult("banner", "a", 1));
+    EXPECT_TRUE(stored.CountAdResult("movie", "a", 1));
+    EXPECT_FALSE(stored.CountAdResult("banner", "b", 1));
+    EXPECT_TRUE(stored.CountAdResult("banner", "a", 1)) << "a count that is kept goes on";
+    EXPECT_EQ(stored.AdResultCount("banner", "a", 1), 2);
+    EXPECT_EQ(stored.AdResultCount("banner", "b", 1), 0);
 }
 
 // The database counts what it holds, so a change that is taken back takes its count back, and a database from before
