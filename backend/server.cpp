@@ -196,28 +196,34 @@ std::string ValueOf(MHD_Connection* connection, const char* header) {
 }
 
 // A head whose body another reader could frame otherwise: a length beside chunks, lengths that differ, a coding
-// other than chunks, or a name with blanks before its colon, which some read as that header and others as another.
+// other than chunks, a name with blanks before its colon, or a carriage return within a line, which some read as the
+// end of that header and others as part of it.
 bool IsFramedAmbiguously(MHD_Connection* connection) {
     struct Seen {
         std::vector<std::string> lengths;
         std::vector<std::string> codings;
-        bool isNameBlank = false;
+        bool isOdd = false;
     } seen;
-    MHD_get_connection_values(
+    MHD_get_connection_values_n(
         connection, MHD_HEADER_KIND,
-        [](void* context, MHD_ValueKind /*kind*/, const char* key, const char* value) {
+        [](void* context, MHD_ValueKind /*kind*/, const char* key, size_t keySize, const char* value,
+           size_t valueSize) {
             auto& found = *static_cast<Seen*>(context);
-            const std::string_view name(key);
-            if (!name.empty() && (name.back() == ' ' || name.back() == '\t')) found.isNameBlank = true;
-            if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) found.lengths.emplace_back(value);
-            if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) found.codings.emplace_back(value);
+            const std::string_view name(key, keySize);
+            const std::string_view text(value == nullptr ? "" : value, value == nullptr ? 0 : valueSize);
+            const auto isBroken = [](std::string_view part) { return part.find('\r') != part.npos; };
+            if (name.empty() || name.back() == ' ' || name.back() == '\t' || isBroken(name) || isBroken(text)) {
+                found.isOdd = true;
+            }
+            if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) found.lengths.emplace_back(text);
+            if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) found.codings.emplace_back(text);
             return MHD_YES;
         },
         &seen);
     const bool isLengthOne =
         std::ranges::all_of(seen.lengths, [&](const auto& length) { return length == seen.lengths[0]; });
     const bool isChunked = seen.codings.size() == 1 && strcasecmp(seen.codings[0].c_str(), "chunked") == 0;
-    return seen.isNameBlank || !isLengthOne || (!seen.codings.empty() && (!isChunked || !seen.lengths.empty()));
+    return seen.isOdd || !isLengthOne || (!seen.codings.empty() && (!isChunked || !seen.lengths.empty()));
 }
 
 }  // namespace

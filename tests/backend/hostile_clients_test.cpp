@@ -213,6 +213,7 @@ TEST_F(HostileClients, RefuseHeadsThatAnotherReaderWouldFrameOtherwise) {
         "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n",
         "Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n\r\n0\r\n\r\n",
         fmt::format("Content-Length : {}\r\n\r\n", smuggled.size()),
+        fmt::format("X-Note: a\rContent-Length: {}\r\n\r\n", smuggled.size()),
     };
     for (const std::string& framing : framings) {
         const Socket client(server, "127.0.0.1");
