@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include <fmt/format.h>
 #include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
 #include "backend/wire_text.h"
+#include "platform/core/log.h"
 
 namespace gorvex::backend {
 namespace {
@@ -100,11 +102,16 @@ const AdLists& ListsOf(std::string_view adType, const AdSettings& settings) {
 
 void CountResults(const msgpack::object& query, std::string_view kind, Records& records) {
     const msgpack::object_array& results = ValueAt(query, "result", msgpack::type::ARRAY).via.array;
+    size_t refused = 0;
     for (const msgpack::object& result : std::span(results.ptr, results.size)) {
         const uint64_t type = ValueAt(result, "result_type", msgpack::type::POSITIVE_INTEGER).via.u64;
         const std::string_view network = TextAt(result, "ad_code");
         if (type == 0 || type > MAX_RESULT_TYPE || !IsToken(network)) throw MalformedRequest("bad result");
-        records.CountAdResult(kind, network, static_cast<int>(type));
+        refused += records.CountAdResult(kind, network, static_cast<int>(type)) ? 0 : 1;
+    }
+    if (refused > 0) {
+        Log::Warning(fmt::format("Refused {} of the {} {} results: there is no room for the counts of more networks.",
+                                 refused, results.size, kind));
     }
 }
 

@@ -31,7 +31,7 @@ constexpr Sql SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS ad_results (
         kind TEXT, network TEXT, result INTEGER, total INTEGER, PRIMARY KEY (kind, network, result)) WITHOUT ROWID;
 
-    -- What the logs and receipts hold, kept by the database itself, so that a change taken back takes its count back.
+    -- What the logs, receipts, mirrors and advert counts hold, kept by the database itself, so that a change taken back takes its count back.
     -- The owner '' stands for all players.
     CREATE INDEX IF NOT EXISTS receipts_by_user ON receipts (user);
     CREATE TABLE IF NOT EXISTS totals (
@@ -45,6 +45,39 @@ constexpr Sql SCHEMA = R"(
     INSERT OR IGNORE INTO totals
         SELECT '', 'logs', count(*), coalesce(sum(length(CAST(entry AS BLOB))), 0)
         FROM logs WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'logs');
+    INSERT OR IGNORE INTO totals
+        SELECT '', 'mirrors', (SELECT count(*) FROM user_values) + (SELECT count(*) FROM pictures),
+               (SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM user_values) +
+               (SELECT coalesce(sum(length(CAST(id AS BLOB))), 0) FROM pictures)
+        WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'mirrors');
+    CREATE TRIGGER IF NOT EXISTS value_added AFTER INSERT ON user_values BEGIN
+        UPDATE totals SET entries = entries + 1,
+                          bytes = bytes + length(CAST(NEW.key AS BLOB)) + length(CAST(NEW.value AS BLOB))
+        WHERE owner = '' AND kind = 'mirrors';
+    END;
+    CREATE TRIGGER IF NOT EXISTS value_changed AFTER UPDATE ON user_values BEGIN
+        UPDATE totals SET bytes = bytes + length(CAST(NEW.value AS BLOB)) - length(CAST(OLD.value AS BLOB))
+        WHERE owner = '' AND kind = 'mirrors';
+    END;
+    CREATE TRIGGER IF NOT EXISTS value_removed AFTER DELETE ON user_values BEGIN
+        UPDATE totals SET entries = entries - 1,
+                          bytes = bytes - length(CAST(OLD.key AS BLOB)) - length(CAST(OLD.value AS BLOB))
+        WHERE owner = '' AND kind = 'mirrors';
+    END;
+    CREATE TRIGGER IF NOT EXISTS picture_added AFTER INSERT ON pictures BEGIN
+        UPDATE totals SET entries = entries + 1, bytes = bytes + length(CAST(NEW.id AS BLOB))
+        WHERE owner = '' AND kind = 'mirrors';
+    END;
+    CREATE TRIGGER IF NOT EXISTS picture_removed AFTER DELETE ON pictures BEGIN
+        UPDATE totals SET entries = entries - 1, bytes = bytes - length(CAST(OLD.id AS BLOB))
+        WHERE owner = '' AND kind = 'mirrors';
+    END;
+    INSERT OR IGNORE INTO totals
+        SELECT '', 'ad_results', count(*), 0 FROM ad_results
+        WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'ad_results');
+    CREATE TRIGGER IF NOT EXISTS ad_result_added AFTER INSERT ON ad_results BEGIN
+        UPDATE totals SET entries = entries + 1 WHERE owner = '' AND kind = 'ad_results';
+    END;
     CREATE TRIGGER IF NOT EXISTS log_added AFTER INSERT ON logs BEGIN
         UPDATE totals SET entries = entries + 1, bytes = bytes + length(CAST(NEW.entry AS BLOB))
         WHERE owner = '' AND kind = 'logs';
@@ -112,12 +145,48 @@ Mirror Records::MirrorOf(std::string_view user, Install install) {
     return mirror;
 }
 
+// Upserts, not replacements, so that the counts of the mirrors see a change as one.
 void Records::UpdateMirror(std::string_view user, Install install, const Mirror& changes) {
+    const int64_t stored = Stored(install);
+    int64_t values = std::stoll(
+        database_.Column("SELECT count(*) FROM user_values WHERE user = ? AND install = ?", {user, stored}).front());
+    int64_t pictures = std::stoll(
+        database_.Column("SELECT count(*) FROM pictures WHERE user = ? AND install = ?", {user, stored}).front());
+    int64_t room = limits_.mirrorBytes - TotalOf("", "mirrors").second;
+    size_t refused = 0;
     for (const auto& [key, value] : changes.values) {
-        database_.Run("REPLACE INTO user_values VALUES (?, ?, ?, ?)", {user, Stored(install), key, value});
+        const auto old = database_.Column(
+            "SELECT length(CAST(value AS BLOB)) FROM user_values WHERE user = ? AND install = ? AND key = ?",
+            {user, stored, key});
+        const auto grows = static_cast<int64_t>(value.size()) -
+                           (old.empty() ? -static_cast<int64_t>(key.size()) : std::stoll(old.front()));
+        if ((old.empty() && values >= limits_.valuesPerPlayer) || grows > room) {
+            ++refused;
+            continue;
+        }
+        database_.Run("INSERT INTO user_values VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+                      {user, stored, key, value});
+        values += old.empty() ? 1 : 0;
+        room -= grows;
     }
     for (const auto& [id, copies] : changes.pictures) {
-        database_.Run("REPLACE INTO pictures VALUES (?, ?, ?, ?)", {user, Stored(install), id, copies});
+        const bool isNew =
+            database_.Column("SELECT 1 FROM pictures WHERE user = ? AND install = ? AND id = ?", {user, stored, id})
+                .empty();
+        if (isNew && (pictures >= limits_.picturesPerPlayer || static_cast<int64_t>(id.size()) > room)) {
+            ++refused;
+            continue;
+        }
+        database_.Run("INSERT INTO pictures VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET copies = excluded.copies",
+                      {user, stored, id, copies});
+        if (isNew) ++pictures, room -= static_cast<int64_t>(id.size());
+    }
+    if (refused > 0) {
+        Log::Warning(
+            fmt::format("Refused {} of the {} user data and picture counts of {}: a player keeps {} and {} of "
+                        "them at most, all players {} bytes.",
+                        refused, changes.values.size() + changes.pictures.size(), user, limits_.valuesPerPlayer,
+                        limits_.picturesPerPlayer, limits_.mirrorBytes));
     }
 }
 
@@ -237,9 +306,18 @@ void Records::SaveCode(const TransferCode& code) {
         {code.code, code.owner, code.claimant, code.isSpent ? 1 : 0});
 }
 
-void Records::CountAdResult(std::string_view kind, std::string_view network, int resultType) {
-    database_.Run("INSERT INTO ad_results VALUES (?, ?, ?, 1) ON CONFLICT DO UPDATE SET total = total + 1",
-                  {kind, network, resultType});
+bool Records::CountAdResult(std::string_view kind, std::string_view network, int resultType) {
+    const std::initializer_list<Database::Value> counter = {kind, network, resultType};
+    if (!database_
+             .Run("UPDATE ad_results SET total = total + 1 WHERE kind = ? AND network = ? AND result = ? "
+                  "RETURNING total",
+                  counter)
+             .empty()) {
+        return true;
+    }
+    if (TotalOf("", "ad_results").first >= limits_.adCounters) return false;
+    database_.Run("INSERT INTO ad_results VALUES (?, ?, ?, 1)", counter);
+    return true;
 }
 
 int Records::AdResultCount(std::string_view kind, std::string_view network, int resultType) {

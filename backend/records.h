@@ -37,6 +37,13 @@ struct StorageLimits {
     int64_t receiptsPerPlayer = 2000;
     int64_t receiptBytesPerPlayer = int64_t{4} << 20;
     int64_t receiptBytes = int64_t{16} << 20;
+    // Of each install's mirror, what is sent anew: the keys that the app has are far fewer, and so are the pictures.
+    // A value stays within its own limit of a few KiB, so a flood of players keeps no more than these bytes in all.
+    int64_t valuesPerPlayer = 64;
+    int64_t picturesPerPlayer = 4096;
+    int64_t mirrorBytes = int64_t{1} << 30;
+    // Advert results are counted by kind, network and result; a network is any name that the app sends.
+    int64_t adCounters = 4096;
 };
 
 class Records {
@@ -71,8 +78,8 @@ public:
     std::optional<TransferCode> LatestCodeOf(std::string_view owner);
     void SaveCode(const TransferCode& code);
 
-    // The kind is "banner", "movie" or "interstitial".
-    void CountAdResult(std::string_view kind, std::string_view network, int resultType);
+    // The kind is "banner", "movie" or "interstitial". False when the count is new and there is no room for it.
+    bool CountAdResult(std::string_view kind, std::string_view network, int resultType);
     int AdResultCount(std::string_view kind, std::string_view network, int resultType);
 
 private:

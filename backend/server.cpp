@@ -5,6 +5,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -40,6 +41,9 @@ constexpr size_t WORKER_COUNT = 4;
 constexpr size_t RESERVED_DESCRIPTORS = 128;
 // The connection's whole head, its trailers and what the library needs to read and write, all in one pool.
 constexpr size_t CONNECTION_MEMORY = size_t{32} << 10;
+// Connections given up for newcomers while the library has yet to close them: a few beyond the limit, well within
+// the descriptors kept free.
+constexpr size_t EVICTING_AT_ONCE = 32;
 
 bool IsLoopback(const std::string& address) {
     in_addr parsed{};
@@ -177,8 +181,10 @@ MHD_Response* ResponseOf(Response& answer) {
     return response;
 }
 
-bool Queue(MHD_Connection* connection, Response answer) {
+// A last answer closes the connection once it has gone, so that nothing that follows it is read as a request.
+bool Queue(MHD_Connection* connection, Response answer, bool isLast = false) {
     MHD_Response* response = ResponseOf(answer);
+    if (isLast) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
     MHD_destroy_response(response);
     return queued == MHD_YES;
@@ -187,6 +193,37 @@ bool Queue(MHD_Connection* connection, Response answer) {
 std::string ValueOf(MHD_Connection* connection, const char* header) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, header);
     return value == nullptr ? std::string() : std::string(value);
+}
+
+// A head whose body another reader could frame otherwise: a length beside chunks, lengths that differ, a coding
+// other than chunks, a name with blanks before its colon, or a carriage return within a line, which some read as the
+// end of that header and others as part of it.
+bool IsFramedAmbiguously(MHD_Connection* connection) {
+    struct Seen {
+        std::vector<std::string> lengths;
+        std::vector<std::string> codings;
+        bool isOdd = false;
+    } seen;
+    MHD_get_connection_values_n(
+        connection, MHD_HEADER_KIND,
+        [](void* context, MHD_ValueKind /*kind*/, const char* key, size_t keySize, const char* value,
+           size_t valueSize) {
+            auto& found = *static_cast<Seen*>(context);
+            const std::string_view name(key, keySize);
+            const std::string_view text(value == nullptr ? "" : value, value == nullptr ? 0 : valueSize);
+            const auto isBroken = [](std::string_view part) { return part.find('\r') != part.npos; };
+            if (name.empty() || name.back() == ' ' || name.back() == '\t' || isBroken(name) || isBroken(text)) {
+                found.isOdd = true;
+            }
+            if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) found.lengths.emplace_back(text);
+            if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) found.codings.emplace_back(text);
+            return MHD_YES;
+        },
+        &seen);
+    const bool isLengthOne =
+        std::ranges::all_of(seen.lengths, [&](const auto& length) { return length == seen.lengths[0]; });
+    const bool isChunked = seen.codings.size() == 1 && strcasecmp(seen.codings[0].c_str(), "chunked") == 0;
+    return seen.isOdd || !isLengthOne || (!seen.codings.empty() && (!isChunked || !seen.lengths.empty()));
 }
 
 }  // namespace
@@ -268,6 +305,15 @@ private:
         Request request;
     };
 
+    // An open connection, and since when it has brought nothing while the next move is its own: in its TLS
+    // handshake, its head or its body, or between requests. Unset while it is answered.
+    struct Place {
+        int socket = -1;
+        std::string peer;
+        std::optional<Clock::time_point> waitingSince = Clock::now();
+        bool isEvicted = false;
+    };
+
     static MHD_Result Admit(void* self, const sockaddr* address, socklen_t /*size*/) {
         return static_cast<Front*>(self)->Take(EndpointOf(address).peer) ? MHD_YES : MHD_NO;
     }
@@ -276,7 +322,7 @@ private:
     bool Take(const std::string& peer) {
         const std::scoped_lock lock(mutex_);
         size_t& count = peers_[peer];
-        if (connections_ >= connectionLimit_ || count >= MAX_CONNECTIONS_PER_PEER) {
+        if (count >= MAX_CONNECTIONS_PER_PEER || (connections_ - evicted_ >= connectionLimit_ && !Evict())) {
             if (count == 0) peers_.erase(peer);
             return false;
         }
@@ -285,24 +331,59 @@ private:
         return true;
     }
 
-    static void Connected(void* self, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
-        if (code != MHD_CONNECTION_NOTIFY_CLOSED) return;
-        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        static_cast<Front*>(self)->Leave(EndpointOf(info->client_addr).peer);
-        *context = nullptr;
+    // When all places are taken, the connection that has kept the server waiting longest gives its place up: clients
+    // from many addresses that send their heads a byte at a time, or stop after a head, would otherwise keep every
+    // other out. An ordinary request comes at once, so its connection is never the one that has been waited for
+    // longest; one that is being answered is never given up. Those given up count until the library has closed
+    // them, at most a few beyond the limit.
+    bool Evict() {
+        if (evicted_ >= EVICTING_AT_ONCE) return false;
+        Place* oldest = nullptr;
+        for (auto& [connection, place] : places_) {
+            if (place.waitingSince && !place.isEvicted &&
+                (oldest == nullptr || place.waitingSince < oldest->waitingSince)) {
+                oldest = &place;
+            }
+        }
+        if (oldest == nullptr) return false;
+        // Only shut: the library closes the descriptor once it sees the connection end, and never twice.
+        shutdown(oldest->socket, SHUT_RDWR);
+        oldest->isEvicted = true;
+        ++evicted_;
+        return true;
     }
 
-    void Leave(const std::string& peer) {
+    static void Connected(void* self, MHD_Connection* connection, void** /*context*/,
+                          MHD_ConnectionNotificationCode code) {
+        auto& front = *static_cast<Front*>(self);
+        const std::scoped_lock lock(front.mutex_);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+            const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            front.places_[connection] = {.socket = socket->connect_fd, .peer = EndpointOf(address->client_addr).peer};
+            return;
+        }
+        // Told before the library closes the descriptor, so that no other connection can have it yet.
+        const auto place = front.places_.find(connection);
+        if (place == front.places_.end()) return;
+        --front.connections_;
+        front.evicted_ -= place->second.isEvicted;
+        const auto peer = front.peers_.find(place->second.peer);
+        if (peer != front.peers_.end() && --peer->second == 0) front.peers_.erase(peer);
+        front.places_.erase(place);
+    }
+
+    void MarkWaiting(MHD_Connection* connection, bool isWaiting) {
         const std::scoped_lock lock(mutex_);
-        --connections_;
-        const auto found = peers_.find(peer);
-        if (found != peers_.end() && --found->second == 0) peers_.erase(found);
+        const auto place = places_.find(connection);
+        if (place == places_.end()) return;
+        place->second.waitingSince = isWaiting ? std::optional(Clock::now()) : std::nullopt;
     }
 
-    static void Completed(void* self, MHD_Connection* /*connection*/, void** context,
-                          MHD_RequestTerminationCode /*code*/) {
+    static void Completed(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode /*code*/) {
         const auto* exchange = static_cast<Exchange*>(*context);
         if (exchange == nullptr) return;
+        static_cast<Front*>(self)->MarkWaiting(connection, true);
         static_cast<Front*>(self)->gathered_ -= exchange->borrowed;
         delete exchange;
         *context = nullptr;
@@ -314,13 +395,16 @@ private:
         Front& front = *static_cast<Front*>(self);
         if (exchange == nullptr) {
             exchange = new Exchange;
+            front.MarkWaiting(connection, true);
             return front.Begin(connection, method) ? MHD_YES : MHD_NO;
         }
         if (*size > 0) {
+            front.MarkWaiting(connection, true);
             const bool isKept = front.Gather(*exchange, std::string_view(data, *size));
             *size = 0;
             return isKept ? MHD_YES : MHD_NO;
         }
+        front.MarkWaiting(connection, false);
         if (exchange->answer) return Queue(connection, std::move(*exchange->answer)) ? MHD_YES : MHD_NO;
         Request request = front.RequestOf(connection, *exchange, url, method);
         // What only reads is answered at once; a store waits for the database, so a worker takes it, and the
@@ -354,6 +438,7 @@ private:
 
     // Refuses at once what the head already shows to be unfit; the library then closes the connection.
     bool Begin(MHD_Connection* connection, std::string_view method) {
+        if (IsFramedAmbiguously(connection)) return Queue(connection, {.status = Status::BadRequest}, true);
         if (method != MHD_HTTP_METHOD_POST) return true;
         const std::string length = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
         uint64_t declared = 0;
@@ -401,6 +486,8 @@ private:
     std::mutex mutex_;  // guards what follows
     size_t connections_ = 0;
     std::map<std::string, size_t> peers_;
+    std::map<MHD_Connection*, Place> places_;
+    size_t evicted_ = 0;  // of the connections, those given up and not yet closed
 
     std::mutex jobsMutex_;  // guards what follows
     std::condition_variable jobAdded_;

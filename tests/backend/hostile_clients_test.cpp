@@ -191,17 +191,40 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
     EXPECT_THAT(other.Receive(2s), testing::StartsWith("HTTP/1.1 200"));
 
     for (size_t i = held.size(); i < Server::MAX_CONNECTIONS; ++i) hold(Peer(5, i));
-    EXPECT_TRUE(Socket(server, "127.0.4.3").IsClosedWithin(2s)) << "one too many in all";
-    held.pop_back();
-    // The place is given again once the server has seen that one go, which the first tries may come before.
-    bool isAnswered = false;
-    for (int i = 0; i < 20 && !isAnswered; ++i) {
-        const Socket next(server, "127.0.4.3");
-        next.Send(TIME_REQUEST);
-        isAnswered = next.Receive(2s).starts_with("HTTP/1.1 200");
-        if (!isAnswered) std::this_thread::sleep_for(100ms);
+    // Beyond the limit in all, the connection that has waited longest for its next request gives its place up.
+    const Socket next(server, "127.0.4.3");
+    next.Send(TIME_REQUEST);
+    EXPECT_THAT(next.Receive(2s), testing::StartsWith("HTTP/1.1 200")) << "one beyond the limit in all";
+    EXPECT_TRUE(held.front().IsClosedWithin(2s)) << "the one that has waited longest";
+    EXPECT_FALSE(held.back().IsClosedWithin(100ms)) << "the one that has waited least";
+}
+
+// A head that one reader could frame otherwise than another is refused, and nothing after it is read.
+TEST_F(HostileClients, RefuseHeadsThatAnotherReaderWouldFrameOtherwise) {
+    Server server(options);
+    const std::string form = FormOf("@APPVER,3.1.0\n@USERID,smuggler\n@GAMEDATA,1\nWIN_CNT,1\n@EOF");
+    const std::string smuggled =
+        fmt::format("POST /gorvex.php HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
+    const std::string head = "POST /gorvex.php HTTP/1.1\r\nHost: a\r\n";
+    const std::string framings[] = {
+        fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 5 + smuggled.size()),
+        fmt::format("Transfer-Encoding: chunked\r\nContent-Length: {}\r\n\r\n0\r\n\r\n", 5 + smuggled.size()),
+        fmt::format("Content-Length: 0\r\nContent-Length: {}\r\n\r\n", smuggled.size()),
+        "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n",
+        "Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n\r\n0\r\n\r\n",
+        fmt::format("Content-Length : {}\r\n\r\n", smuggled.size()),
+        fmt::format("X-Note: a\rContent-Length: {}\r\n\r\n", smuggled.size()),
+    };
+    for (const std::string& framing : framings) {
+        const Socket client(server, "127.0.0.1");
+        client.Send(head + framing + smuggled);
+        const Clock::time_point start = Clock::now();
+        const std::string reply = client.Receive(5s);
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 400")) << framing;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << framing;
+        EXPECT_LT(Clock::now() - start, 2s) << "closed after its answer: " << framing;
     }
-    EXPECT_TRUE(isAnswered);
+    EXPECT_TRUE(server.service().Inspect([](Records& records) { return records.MirrorOf("smuggler").values.empty(); }));
 }
 
 // Whatever the framing, the request reaches the game server whole, and nothing after it does.
@@ -379,6 +402,28 @@ TEST_F(StarvingClients, NeverAnswerAChunkSumThatWraps) {
     ExpectRecordsKept();
 }
 
+// Clients from many addresses that take every place and keep the server waiting, for the rest of a head, for a body
+// that they promised or for their next request, give their places up to those that come with a whole request.
+TEST_F(StarvingClients, GiveUpTheirPlacesWhenAllAreTakenAndTheyKeepTheServerWaiting) {
+    Start();
+    const std::string starts[] = {
+        "GET /time HTTP/1.1\r\nHost: a\r\n",
+        FramedPost("Expect: 100-continue\r\nContent-Length: 100\r\n\r\n"),
+        FramedPost("Content-Length: 100\r\n\r\n@APP"),
+        "GET /time HTTP/1.1\r\nHost: a\r\n\r\n",
+    };
+    int group = 12;
+    for (const std::string& start : starts) {
+        std::vector<Socket> waiting;
+        for (size_t i = 0; i < Server::MAX_CONNECTIONS; ++i) waiting.emplace_back(*server, Peer(group, i)).Send(start);
+        // Each brings a little more now and then, and is never silent for long enough to be cut.
+        for (const Socket& client : waiting) client.Send(start.ends_with("\r\n\r\n") ? "" : "a");
+        ExpectOrdinaryRequestsAnswered(*server, start);
+        ++group;
+    }
+    ExpectRecordsKept();
+}
+
 // Bodies being gathered draw on a budget of their own, which small requests never need.
 TEST_F(StarvingClients, LeaveRoomBesideBodiesOfTheFullLimitThatStopShort) {
     Start();
@@ -474,6 +519,35 @@ TEST_F(StarvingClients, CannotFillTheDiskWithReceipts) {
     ExpectRecordsKept();
 }
 
+// Keys and picture ids are any that a client makes up, and would otherwise pile up request after request.
+TEST_F(StarvingClients, CannotFillTheDiskWithUserData) {
+    Start();
+    const std::string value(4096, 'v');
+    std::vector<std::jthread> flooders;
+    for (int i = 0; i < 3; ++i) {
+        flooders.emplace_back([&, i] {
+            for (int round = 0; round < 3; ++round) {
+                std::string lines = "@APPVER,3.1.0\n@USERID,hoarder\n@GAMEDATA,64\n";
+                for (int key = 0; key < 64; ++key) lines += fmt::format("K{}_{}_{},{}\n", i, round, key, value);
+                lines += "@COLLECTION,4096\n";
+                for (int id = 0; id < 4096; ++id)
+                    lines += fmt::format("{}P{}_{}_{}:1", id > 0 ? "," : "", i, round, id);
+                const Socket client(*server, fmt::format("127.0.9.{}", 1 + i));
+                client.Send(LengthPost(FormOf(lines + "\n@EOF")));
+                EXPECT_THAT(client.Receive(60s), testing::StartsWith("HTTP/1.1 200"));
+            }
+        });
+    }
+    ExpectOrdinaryRequestsAnswered(*server);
+    flooders.clear();
+    server->service().Inspect([](Records& records) {
+        const Mirror mirror = records.MirrorOf("hoarder");
+        EXPECT_EQ(mirror.values.size(), 64);
+        EXPECT_EQ(mirror.pictures.size(), 4096);
+    });
+    ExpectRecordsKept();
+}
+
 // A desktop starts a program with 1,024 descriptors, fewer than the connections that the server takes.
 TEST_F(StarvingClients, TakeTheirPlacesBeyondTheDescriptorsThatTheServerWasGiven) {
     rlimit limit{};
@@ -532,7 +606,11 @@ TEST_F(StarvingClients, KeepDescriptorsForTheLastConnectionUnderALowHardLimit) {
         if (request.starts_with("GET")) EXPECT_GT(reply.size(), size_t{1} << 20);
     }
     held.emplace_back(port, "127.0.0.2");
-    EXPECT_TRUE(Socket(port, "127.0.0.3").IsClosedWithin(2s)) << "one beyond the places";
+    // One beyond the places takes that of the connection that has waited longest for its next request.
+    const Socket beyond(port, "127.0.0.3");
+    beyond.Send(TIME_REQUEST);
+    EXPECT_THAT(beyond.Receive(5s), testing::StartsWith("HTTP/1.1 200")) << "one beyond the places";
+    EXPECT_TRUE(held.front().IsClosedWithin(2s));
     kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);

@@ -24,7 +24,11 @@ protected:
                             .logBytes = 30,
                             .receiptsPerPlayer = 3,
                             .receiptBytesPerPlayer = 10,
-                            .receiptBytes = 16};
+                            .receiptBytes = 16,
+                            .valuesPerPlayer = 2,
+                            .picturesPerPlayer = 2,
+                            .mirrorBytes = 20,
+                            .adCounters = 2};
     std::optional<Records> records;
 };
 
@@ -54,6 +58,39 @@ TEST_F(StoredRecords, KeepTheNewestLogOfAPlayerThatFits) {
     stored.AddPlayLog("cat", {"12345", "4"});
     EXPECT_THAT(stored.PlayLogOf("bob"), ElementsAre("1234567890"));
     EXPECT_THAT(stored.PlayLogOf("cat"), ElementsAre("4")) << "the bytes of all players: 10 + 6 + 10 + 5 > 30";
+}
+
+TEST_F(StoredRecords, KeepNewUserDataAndPicturesOnlyWithinTheLimits) {
+    Records& stored = Open();
+    stored.UpdateMirror("ann", Install::Current,
+                        {.values = {{"A", "1"}, {"B", "2"}, {"C", "3"}}, .pictures = {{"p", 1}, {"q", 1}, {"r", 1}}});
+    stored.UpdateMirror("ann", Install::Current, {.values = {{"A", "9"}, {"D", "4"}}, .pictures = {{"p", 5}}});
+    const Mirror ann = stored.MirrorOf("ann");
+    EXPECT_THAT(ann.values, ElementsAre(testing::Pair("A", "9"), testing::Pair("B", "2")))
+        << "a key beyond the player's is refused, a change to one that it has is kept";
+    EXPECT_THAT(ann.pictures, ElementsAre(testing::Pair("p", 5), testing::Pair("q", 1)));
+
+    // 6 bytes of ann's, then 11 of bob's; 4 more of cat's would be beyond the 20 of all players.
+    stored.UpdateMirror("bob", Install::Earlier, {.values = {{"X", "1234567890"}}});
+    {
+        const Transaction undone = stored.Begin();
+        stored.ClearMirror("bob", Install::Earlier);
+    }
+    stored.UpdateMirror("cat", Install::Current, {.values = {{"Y", "123"}}});
+    EXPECT_TRUE(stored.MirrorOf("cat").values.empty()) << "a clearing taken back frees nothing";
+    stored.ClearMirror("bob", Install::Earlier);
+    stored.UpdateMirror("cat", Install::Current, {.values = {{"Y", "123"}}});
+    EXPECT_THAT(stored.MirrorOf("cat").values, ElementsAre(testing::Pair("Y", "123")));
+}
+
+TEST_F(StoredRecords, CountAdResultsOfNoMoreNetworksThanFit) {
+    Records& stored = Open();
+    EXPECT_TRUE(stored.CountAdResult("banner", "a", 1));
+    EXPECT_TRUE(stored.CountAdResult("movie", "a", 1));
+    EXPECT_FALSE(stored.CountAdResult("banner", "b", 1));
+    EXPECT_TRUE(stored.CountAdResult("banner", "a", 1)) << "a count that is kept goes on";
+    EXPECT_EQ(stored.AdResultCount("banner", "a", 1), 2);
+    EXPECT_EQ(stored.AdResultCount("banner", "b", 1), 0);
 }
 
 // The database counts what it holds, so a change that is taken back takes its count back, and a database from before
