@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/log.h"
+
 namespace gorvex {
 namespace {
 
@@ -105,8 +107,39 @@ struct Window::SubBufferCopy {
     Copy copy;
 };
 
+// Left to itself, Xlib ends the process at the first error that the display reports: a driver that cannot make its
+// context would end the game before it could say why, and a stray error in play would end it without saving.
+struct Window::DisplayErrors {
+    DisplayErrors() : earlier_(XSetErrorHandler(Note)) {
+        first_.clear();
+        isOpening_ = true;
+    }
+    ~DisplayErrors() { XSetErrorHandler(earlier_); }
+    DisplayErrors(const DisplayErrors&) = delete;
+    DisplayErrors& operator=(const DisplayErrors&) = delete;
+
+    // The first error since the handler was set, or nothing.
+    static const std::string& first() { return first_; }
+    // While the window opens, an error is the reason why it cannot, told once by whoever asked for the window.
+    static void SetOpened() { isOpening_ = false; }
+
+    static int Note(Display* display, XErrorEvent* error) {
+        char text[128] = "";
+        XGetErrorText(display, error->error_code, text, sizeof text);
+        const std::string said = fmt::format("{}, request {}.{}", text, error->request_code, error->minor_code);
+        if (first_.empty()) first_ = said;
+        if (!isOpening_) Log::Warning(fmt::format("the display refused a request: {}", said));
+        return 0;
+    }
+
+    static inline std::string first_;
+    static inline bool isOpening_ = false;
+    XErrorHandler earlier_;
+};
+
 Window::Window(const std::string& title, ScreenSize screen)
     : screen_(screen.width, screen.height),
+      displayErrors_(std::make_unique<DisplayErrors>()),
       window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
@@ -117,7 +150,12 @@ Window::Window(const std::string& title, ScreenSize screen)
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) throw std::runtime_error(fmt::format("cannot open an OpenGL window ({})", SDL_GetError()));
+    if (!context_) {
+        const std::string refused = DisplayErrors::first();
+        throw std::runtime_error(
+            fmt::format("cannot open an OpenGL window ({})", refused.empty() ? SDL_GetError() : refused));
+    }
+    DisplayErrors::SetOpened();
     SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(1);
     renderer_.emplace();

@@ -47,9 +47,11 @@ private:
     static std::optional<Rect> PartToDraw(const Rect& changed, const Viewport& viewport, glm::ivec2 surface);
 
     struct SubBufferCopy;
+    struct DisplayErrors;
 
     Vec2 screen_;
     Video video_;
+    std::unique_ptr<DisplayErrors> displayErrors_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::optional<GlRenderer> renderer_;
