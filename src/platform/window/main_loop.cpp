@@ -39,7 +39,7 @@ public:
     MainLoop& operator=(const MainLoop&) = delete;
 
     void Run() {
-        while (!endSignalled && !world_.isQuitRequested()) {
+        while (!endSignalled && !Window::isDisplayLost && !world_.isQuitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (world_.isPaused()) {
                 SDL_WaitEventTimeout(nullptr, pausedLookMilliseconds);

@@ -70,7 +70,8 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() {
-    SDL_Quit();
+    // Closing waits for answers that a display which has gone will never give.
+    if (!isDisplayLost) SDL_Quit();
 }
 
 // On X, Mesa's drivers copy a part of the back buffer into the window and leave the back buffer as it is, so that a
@@ -137,6 +138,24 @@ struct Window::DisplayErrors {
     XErrorHandler earlier_;
 };
 
+namespace {
+
+// A display that goes away (the desktop session ends, the server stops) would make Xlib end the process at once, before
+// the match in play is saved; the game ends as when the desktop asks it to.
+void FollowDisplayLoss(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    // Xlib's own handler would end the process; this one lets it go on to the handler that may return.
+    XSetIOErrorHandler([](Display*) {
+        if (!Window::isDisplayLost) Log::Warning("the connection to the display broke; the game ends");
+        return 0;
+    });
+    XSetIOErrorExitHandler(info.info.x11.display, [](Display*, void*) { Window::isDisplayLost = true; }, nullptr);
+}
+
+}  // namespace
+
 Window::Window(const std::string& title, ScreenSize screen)
     : screen_(screen.width, screen.height),
       displayErrors_(std::make_unique<DisplayErrors>()),
@@ -160,9 +179,16 @@ Window::Window(const std::string& title, ScreenSize screen)
     SDL_GL_SetSwapInterval(1);
     renderer_.emplace();
     subBufferCopy_ = SubBufferCopy::Find(window_.get());
+    FollowDisplayLoss(window_.get());
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (!isDisplayLost) return;
+    renderer_.reset();
+    subBufferCopy_.reset();
+    static_cast<void>(context_.release());
+    static_cast<void>(window_.release());
+}
 
 void Window::SetIcon(Image icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,

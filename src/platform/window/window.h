@@ -1,6 +1,7 @@
 // The desktop window that stands for the device's screen. The screen keeps its shape at any size of the window.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     Vec2 ToWindow(Vec2 screenPosition) const;
 
     GlRenderer& renderer() { return *renderer_; }
+    // Set once the connection to the display has broken; nothing drawn reaches it any more.
+    static inline std::atomic<bool> isDisplayLost = false;
     // Told the part of the screen that changed since the last frame, in world units, it draws and copies only that
     // part where it can; none draws the whole.
     void Present(const DrawList& list, Vec2 viewSize, const std::optional<Rect>& changed = std::nullopt);
