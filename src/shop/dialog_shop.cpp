@@ -31,17 +31,22 @@ void DialogShop::OnButtonBuy(ShopProduct product) {
     });
 }
 
-void DialogShop::OnHelpHeart() const {
-    DialogCommon::Create(
+void DialogShop::OnHelpHeart() {
+    ShowHelp(
         "【ハートの購入】\r\n\r\n消費したハートを回復します。\r\nハートケースがない場合でも\r\n"
         "購入することができます。\r\n\r\nハートケースの数を上回ったハートは\r\n消費されると自動で回復しません。");
 }
 
-void DialogShop::OnHelpHeartCase() const {
-    DialogCommon::Create(fmt::format(
+void DialogShop::OnHelpHeartCase() {
+    ShowHelp(fmt::format(
         "【ハートケースの購入】\r\n\r\nハートケースの上限は{0}個です。\r\n{0}個を超える購入はできません。\r\n"
         "\r\nハートケースを購入すると\r\nサービスでハートを全回復します。",
         Life::NUM_MAX));
+}
+
+// A help text stands in the shop's place until it is closed, so that one titled frame is on the screen.
+void DialogShop::ShowHelp(std::string text) {
+    StartRoutine(Get<DialogAnime>()->GiveWayTo(DialogCommon::_Create(std::move(text))));
 }
 
 void DialogShop::OnButtonShikinKessai() const {

@@ -15,8 +15,8 @@ public:
 
     void OnButtonClose() { Close(); }
     void OnButtonBuy(ShopProduct product);
-    void OnHelpHeart() const;
-    void OnHelpHeartCase() const;
+    void OnHelpHeart();
+    void OnHelpHeartCase();
     void OnButtonShikinKessai() const;
     void OnButtonShouTorihiki() const;
 
@@ -24,6 +24,8 @@ public:
     Ref<Button> buttonHeartCase;
 
 private:
+    void ShowHelp(std::string text);
+
     Action onFinish_;
 };
 

@@ -33,28 +33,38 @@ Routine DialogHikitugi::DispCode() {
     } else {
         co_await manager->RequestCode();
     }
+    DialogAnime& menu = *Get<DialogAnime>();
     if (manager->hasCode()) {
-        DialogBase::Create(DialogHikitugiDispCode::Template);
+        co_await menu.GiveWayTo(DialogBase::_Create(DialogHikitugiDispCode::Template));
     } else {
-        DialogCommon::Create("コードの発行に失敗しました。\n\n電波状況の良い場所で\nやり直してください。");
+        co_await menu.GiveWayTo(
+            DialogCommon::_Create("コードの発行に失敗しました。\n\n電波状況の良い場所で\nやり直してください。"));
     }
 }
 
-void DialogHikitugi::OnButtonInputHikitugi() const {
-    DialogBase::Create(DialogHikitugiInputCode::Template);
+void DialogHikitugi::OnButtonInputHikitugi() {
+    StartRoutine(Get<DialogAnime>()->GiveWayTo(DialogBase::_Create(DialogHikitugiInputCode::Template)));
 }
 
-void DialogHikitugi::OnButtonRestore() const {
+void DialogHikitugi::OnButtonRestore() {
+    StartRoutine(Get<DialogAnime>()->GiveWayTo(AskToRestore()));
+}
+
+// The restore's own messages follow the question, so the menu stays out of the way until they are closed too.
+Routine DialogHikitugi::AskToRestore() {
     const auto question = CreateTemplate::CreateFromResources<DialogYN>();
     question->skipAnimeYes = true;
-    const auto onAnswer = [question] {
-        if (question->result()) HikitugiManager::instance()->StartRoutine(HikitugiManager::instance()->Restore());
+    RoutineHandle restore;
+    const auto onAnswer = [question, &restore] {
+        const Ref<HikitugiManager> manager = HikitugiManager::instance();
+        if (question->result()) restore = manager->StartRoutine(manager->Restore());
         question->node().Destroy();
     };
-    DialogBase::RunOnUiRoot(
-        question->Open("【データ復元】\r\n\r\n誤ってアプリを削除してしまった\n場合等に、以前のデータに戻します。\r\n\n"
-                       "データを復元しますか？",
-                       false, onAnswer));
+    co_await question->Open(
+        "【データ復元】\r\n\r\n誤ってアプリを削除してしまった\n場合等に、以前のデータに戻します。\r\n\n"
+        "データを復元しますか？",
+        false, onAnswer);
+    co_await restore;
 }
 
 void DialogHikitugiDispCode::Start() {
@@ -75,11 +85,12 @@ void DialogHikitugiInputCode::Start() {
 
 void DialogHikitugiInputCode::OnButtonYes() {
     if (codeInput->text().empty()) {
-        DialogCommon::Create("引き継ぎコードを入力してください。");
+        StartRoutine(dialogAnime().GiveWayTo(DialogCommon::_Create("引き継ぎコードを入力してください。")));
         return;
     }
     const Ref<HikitugiManager> manager = HikitugiManager::instance();
-    manager->StartRoutine(manager->Hikitugi(nameInput->text(), codeInput->text()));
+    StartRoutine(
+        dialogAnime().GiveWayTo(manager->StartRoutine(manager->Hikitugi(nameInput->text(), codeInput->text()))));
 }
 
 }  // namespace gorvex

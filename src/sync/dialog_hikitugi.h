@@ -16,11 +16,12 @@ public:
     void OnButtonClose() { Close(); }
     void OnButtonHelpHikitugi() const;
     void OnButtonRequestHikitugi() { StartRoutine(DispCode()); }
-    void OnButtonInputHikitugi() const;
-    void OnButtonRestore() const;
+    void OnButtonInputHikitugi();
+    void OnButtonRestore();
 
 private:
     Routine DispCode();
+    Routine AskToRestore();
 
     Action onFinish_;
 };

@@ -129,6 +129,11 @@ TEST(StartUp, TwoUnfinishedStartsBringHelpUntilOneReachesTheTitle) {
     EXPECT_THAT(UnattendedDesktop::current().links, ElementsAre(URLDefinition::HELP(), HasSubstr("mailto:")));
     game.Tap("Hikitugi");
     WaitForText(game, "【引継ぎコード】");
+    game.Run(0.3);
+    EXPECT_EQ(game.FindAll("Window").size(), 1u) << "the code's message stands in the place of the dialog";
+    game.Tap("DialogCommon/Close");
+    game.TapWhenReady("Hikitugi");
+    WaitForText(game, "【引継ぎコード】");
 
     game.device.options.serverUrl = deadServer;
     game.Kill();

@@ -34,8 +34,16 @@ protected:
         game.Run(0.4);
     }
 
+    // One titled frame stands on the screen: what opens over the menu or the entry takes its place.
+    void ExpectOneWindow(std::string_view what) {
+        std::vector<std::string> shown;
+        for (const Ref<Node>& window : game.FindAll("Window")) shown.push_back(window->path());
+        EXPECT_EQ(shown.size(), 1u) << what << ": " << testing::PrintToString(shown);
+    }
+
     std::string TakeMessage() {
         game.RunUntil([&] { return game.CanTap("DialogCommon/Close"); });
+        ExpectOneWindow("a message");
         const std::string message = game.Texts(game.Find("DialogCommon/Message")).front();
         game.Tap("DialogCommon/Close");
         game.Run(0.3);
@@ -49,6 +57,7 @@ protected:
         game.Type(code);
         game.Run(0.2);
         game.Shot("transfer_entry");
+        ExpectOneWindow("the entry");
         game.Tap("Window/Yes");
         return TakeMessage();
     }
@@ -108,6 +117,7 @@ TEST_F(Transfer, ACodeMovesTheGameOnce) {
     game.TapWhenReady("Mail");
     game.Run(0.2);
     game.Shot("transfer_code");
+    ExpectOneWindow("the code");
     const std::string code = HikitugiManager::instance()->hikitugiCode();
     EXPECT_TRUE(game.ShowsText("「" + code + "」"));
     EXPECT_THAT(UnattendedDesktop::current().links, testing::ElementsAre(HasSubstr(code)));
@@ -172,6 +182,7 @@ TEST_F(Transfer, ARestoreBringsBackADeletedGame) {
     OpenMenu();
     game.Tap("Restore");
     game.TapWhenReady("Window/Yes");
+    ExpectOneWindow("the restore question");
     EXPECT_THAT(TakeMessage(), HasSubstr("復元を完了しました。"));
     EXPECT_TRUE(game.world().isQuitRequested());
     game.Restart();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/layout/table_parts.h"
 #include "match/match_fixture.h"
 #include "match/result/round_result.h"
 #include "platform/graphics/screen_capture.h"
@@ -9,6 +10,7 @@
 #include "progress/life.h"
 #include "progress/npc_manager.h"
 #include "progress/retry_flag.h"
+#include "progress/user_name.h"
 #include "progress/win_count_manager.h"
 
 namespace gorvex::test {
@@ -130,6 +132,23 @@ TEST(Result, EveryRankReadsOnTheRowsOfBothKinds) {
                 << row->rankSp->spriteName() << (isPlayers ? " on the player's row" : " on another's row");
         }
     }
+}
+
+// A long name takes a second line on its row before it shrinks, and stays on the row.
+TEST(Result, ALongNameTakesTwoLinesOnItsRow) {
+    Match match;
+    UserName::namePrefs.SetValue("ゴルヴェクスの王様になり");
+    match.Open();
+    match.player.WinRound();
+    match.game.Run(1);
+    match.game.Shot("result_long_name");
+    const PlayerViewResult& row = *match.game.FindComponent<RoundResult>()->playerViews.front();
+    const Label& name = *row.nameLabel;
+    ASSERT_EQ(name.text(), "ゴルヴェクスの王様になり");
+    const Rect room = row.node().widget()->worldRect();
+    const Rect shown = name.worldRect();
+    EXPECT_TRUE(room.Contains(shown.min) && room.Contains(shown.max));
+    EXPECT_GE(name.height(), 2 * ui::leastNameSize) << "two lines";
 }
 
 // The panel pops up with its rows still to slide in; within half a second every row stands in full.

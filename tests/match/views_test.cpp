@@ -1,5 +1,6 @@
 // The views of the table on their own, without a controller.
 #include "match/cards/card_motion.h"
+#include "match/layout/table_parts.h"
 #include "match/match_fixture.h"
 #include "match/seats/rank_medal_view.h"
 
@@ -89,6 +90,24 @@ TEST_P(Views, ANameIsShownWithItsBrackets) {
     Label& name = *table.playerViews.front()->labelName;
     name.SetText("[ff0000]");
     EXPECT_GT(name.width(), 40);
+}
+
+// A name can come from another device or a restore at any length; on every plate it keeps to the plate and to a
+// size that still reads, and what does not fit is cut.
+TEST_P(Views, ALongNameStaysOnItsPlateAndReadable) {
+    for (const char* long_name :
+         {"ゴルヴェクスの王様になり", "WWWWWWWWWWWWWWWWWWWWWWWW", "王様王様王様王様王様王様王様王様王様王様"}) {
+        for (const auto& seat : table.playerViews) {
+            Label& name = *seat->labelName;
+            name.SetText(long_name);
+            const Rect plate = name.node().parent()->widget()->worldRect();
+            const Rect shown = name.worldRect();
+            EXPECT_GE(shown.min.x, plate.min.x) << long_name << " on " << name.node().path();
+            EXPECT_LE(shown.max.x, plate.max.x) << long_name << " on " << name.node().path();
+            EXPECT_GE(name.height(), ui::leastNameSize) << long_name << " on " << name.node().path();
+        }
+    }
+    game.Shot(GetParam() ? "long_names_duo" : "long_names_prime");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Views, testing::Bool(), [](const auto& info) { return info.param ? "Duo" : "Prime"; });

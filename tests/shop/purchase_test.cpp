@@ -174,6 +174,9 @@ TEST_F(Shop, TheBackKeyClosesOnlyWhatIsOnTop) {
     EXPECT_EQ(game.TakeMessage(), cancelled);
 
     game.Tap("HelpHeartCase");
+    game.RunUntil([&] { return game.CanTap("DialogCommon/Close"); });
+    game.Shot("shop_help");
+    EXPECT_FALSE(game.IsShown("DialogShop/Window")) << "the help stands in the shop's place";
     EXPECT_THAT(game.TakeMessage(), HasSubstr("上限は99個です。\r\n99個を"));
     game.Tap("ShikinKessai");
     game.Tap("ShouTorihiki");

@@ -45,6 +45,13 @@ Routine DialogAnime::GiveWayTo(Routine over) {
     if (turn == turn_) window->SetActive(true);
 }
 
+Routine DialogAnime::GiveWayTo(RoutineHandle over) {
+    const int turn = turn_;
+    window->SetActive(false);
+    co_await over;
+    if (turn == turn_) window->SetActive(true);
+}
+
 Routine DialogAnime::FadeBackground(float alpha, float time) {
     MyTween& tween = MyTween::Add(bg, time).Fade(alpha);
     co_await Seconds(time);
@@ -64,8 +71,12 @@ void DialogAdjuster::Resize() {
 }
 
 void DialogBase::Create(const Layout& layout) {
+    RunOnUiRoot(_Create(layout));
+}
+
+Routine DialogBase::_Create(const Layout& layout) {
     const auto dialog = CreateTemplate::Create<DialogBase>(layout);
-    RunOnUiRoot(dialog->Open(false, [dialog] { dialog->node().Destroy(); }));
+    return dialog->Open(false, [dialog] { dialog->node().Destroy(); });
 }
 
 void DialogBase::RunOnUiRoot(Routine routine) {

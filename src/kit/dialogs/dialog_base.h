@@ -14,6 +14,8 @@ public:
     // What opens over this window, a question or another window, stands in the window's place until the routine
     // ends: two titled frames, one above the other, would read as one dialog with two titles. The dimming stays.
     Routine GiveWayTo(Routine over);
+    // The same for what runs on another owner, such as a manager's exchange and the messages that it shows.
+    Routine GiveWayTo(RoutineHandle over);
 
     float timeOfOpen = 0.2f;
     float timeOfClose = 0.1f;
@@ -49,6 +51,8 @@ class DialogBase : public Component {
 public:
     // Opens a dialog of this template under the interface root and destroys it when it has closed.
     static void Create(const Layout& layout);
+    // The same for a caller that waits until the dialog has closed.
+    static Routine _Create(const Layout& layout);
     // Runs a dialog's routine where it outlives the dialog: on the interface root.
     static void RunOnUiRoot(Routine routine);
 

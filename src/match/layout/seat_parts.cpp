@@ -1,4 +1,6 @@
 // What seat panels and result rows are made of.
+#include <algorithm>
+
 #include "match/input/user_input.h"
 #include "match/layout/table_parts.h"
 
@@ -27,9 +29,23 @@ Ref<gorvex::Picture> Portrait(AnyNode parent, const PortraitSpec& spec) {
 }
 
 Ref<gorvex::Label> PlayerName(AnyNode parent, Vec2 at, float width, float size) {
-    return Label(
-        parent,
-        {.name = "Name", .at = at, .style = theme::label.Sized(size), .maxSize = {width, 0}, .colorMarks = false});
+    return Label(parent, {.name = "Name",
+                          .at = at,
+                          .style = theme::label.Sized(size),
+                          .maxSize = {width, 0},
+                          .leastSize = std::min(size, leastNameSize),
+                          .colorMarks = false});
+}
+
+Ref<gorvex::Label> PlayerNameOnTwoLines(AnyNode parent, Vec2 at, Vec2 room, float size) {
+    return Label(parent, {.name = "Name",
+                          .at = at + Vec2{room.x / 2, 0},
+                          .style = theme::label.Sized(size),
+                          .align = Align::Left,
+                          .wrapWidth = room.x,
+                          .maxSize = room,
+                          .leastSize = leastNameSize,
+                          .colorMarks = false});
 }
 
 Ref<gorvex::Label> Level(AnyNode parent, Vec2 at) {
@@ -74,8 +90,7 @@ Ref<PlayerViewResult> ResultRow(AnyNode parent, Vec2 at) {
     view.ownMark = Sprite(row, {.size = size, .atlas = tableAtlas, .sprite = "own_row", .active = false})->node();
     Medal(row->node(), row, {-228, -2}, 1);
     view.icon = Portrait(row, {.at = {-142, 0}, .size = 70});
-    view.nameLabel = PlayerName(row, {-94, 0}, 158, 25);
-    view.nameLabel->pivot = Pivot::left;
+    view.nameLabel = PlayerNameOnTwoLines(row, {-94, 0}, {158, 64}, 25);
     view.rankSp = Sprite(row, {.name = "Rank", .at = {168, 0}, .atlas = tableAtlas});
     return view;
 }

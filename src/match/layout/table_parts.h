@@ -54,8 +54,12 @@ struct PortraitSpec {
     std::string ring = "portrait_ring";
 };
 Ref<gorvex::Picture> Portrait(AnyNode parent, const PortraitSpec& spec);
-// Names are shown as they are, without colour marks.
+// Names are shown as they are, without colour marks. A long one shrinks as far as a ranks' size and is then cut, so
+// that a name from another device or a restore stays readable on its plate.
+inline constexpr float leastNameSize = 17;
 Ref<gorvex::Label> PlayerName(AnyNode parent, Vec2 at, float width, float size = 20);
+// The same on a result row, where a long name takes a second line before it shrinks; it starts at its left end.
+Ref<gorvex::Label> PlayerNameOnTwoLines(AnyNode parent, Vec2 at, Vec2 room, float size);
 Ref<gorvex::Label> Level(AnyNode parent, Vec2 at);
 // The view goes on the owner, its picture below the parent.
 void Medal(Node& owner, AnyNode parent, Vec2 at, float scale);

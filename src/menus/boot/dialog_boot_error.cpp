@@ -51,14 +51,13 @@ Routine DialogBootError::DispHikitugiCode() {
     }
 
     const std::string code = manager->hikitugiCode();
-    if (code.empty()) {
-        DialogCommon::Create("引継ぎコードの取得に\r\n失敗しました。");
-    } else {
-        DialogCommon::Create(
-            fmt::format("【引継ぎコード】\r\n[FFFF00]「{0}」[FFFFFF]\r\n\r\n"
-                        "大切に保存してください。\r\n第三者に公開しないでください。",
-                        code));
-    }
+    const std::string message = code.empty() ? "引継ぎコードの取得に\r\n失敗しました。"
+                                             : fmt::format(
+                                                   "【引継ぎコード】\r\n[FFFF00]「{0}」[FFFFFF]\r\n\r\n"
+                                                   "大切に保存してください。\r\n第三者に公開しないでください。",
+                                                   code);
+    // Not waited for: the message stands in the dialog's place, and the dialog comes back for another try.
+    StartRoutine(Get<DialogAnime>()->GiveWayTo(DialogCommon::_Create(message)));
 }
 
 }  // namespace gorvex

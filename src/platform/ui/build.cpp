@@ -134,6 +134,7 @@ Ref<gorvex::Label> Label(AnyNode parent, const LabelSpec& spec) {
     label.SetAlign(spec.align);
     label.SetWrapWidth(spec.wrapWidth);
     label.SetMaxSize(spec.maxSize);
+    label.SetLeastSize(spec.leastSize);
     label.SetColorMarks(spec.colorMarks);
     label.SetSymbols(spec.symbols);
     label.pivot = spec.pivot;

@@ -99,6 +99,7 @@ struct LabelSpec {
     Align align = Align::Centre;
     float wrapWidth = 0;
     Vec2 maxSize{0, 0};
+    float leastSize = 0;  // below it, text is cut instead of shrunk
     bool colorMarks = true;
     std::vector<Symbol> symbols;
     int depth = 0;

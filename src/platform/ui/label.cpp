@@ -69,13 +69,38 @@ void Shrink(TextStyle& style, float factor) {
     style.outline *= factor;
 }
 
-void Fit(TextBlock& block, Vec2 maxSize) {
+bool IsInside(const TextBlock& block, Vec2 maxSize) {
+    const Vec2 size = block.Measure();
+    return (maxSize.x <= 0 || size.x <= maxSize.x) && (maxSize.y <= 0 || size.y <= maxSize.y);
+}
+
+// Takes letters off the end, behind the cut mark, until the block fits: what remains stays readable.
+void Cut(TextBlock& block, Vec2 maxSize) {
+    bool isMarked = false;
+    while (!IsInside(block, maxSize)) {
+        if (std::exchange(isMarked, false)) {
+            std::string& marked = block.runs.back().text;
+            marked.resize(marked.size() - TextBlock::cutMark.size());
+        }
+        while (!block.runs.empty() && block.runs.back().text.empty()) block.runs.pop_back();
+        if (block.runs.empty()) return;
+        std::string& text = block.runs.back().text;
+        size_t end = text.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.resize(end);
+        text += TextBlock::cutMark;
+        isMarked = true;
+    }
+}
+
+void Fit(TextBlock& block, Vec2 maxSize, float leastSize) {
+    const float least = std::max(leastSize, smallestSize);
     if (block.wrapWidth > 0) {
         if (maxSize.y <= 0 || block.Measure().y <= maxSize.y) return;
         // Smaller letters break into other lines, so the fitting size can only be tried out. The sizes are the steps
         // down to the smallest, and the first that fits is looked for by halving: a handful of layouts, not dozens.
         std::vector<TextStyle> sizes{block.style};
-        while (sizes.back().size > smallestSize) Shrink(sizes.emplace_back(sizes.back()), shrinkStep);
+        while (sizes.back().size > least) Shrink(sizes.emplace_back(sizes.back()), shrinkStep);
         size_t fits = sizes.size() - 1;
         for (size_t tooLarge = 0; fits - tooLarge > 1;) {
             const size_t middle = (tooLarge + fits) / 2;
@@ -83,12 +108,18 @@ void Fit(TextBlock& block, Vec2 maxSize) {
             (block.Measure().y > maxSize.y ? tooLarge : fits) = middle;
         }
         block.style = sizes[fits];
+        if (leastSize > 0) Cut(block, {0, maxSize.y});
         return;
     }
     const Vec2 size = block.Measure();
     float factor = 1;
     for (const int axis : {0, 1}) {
         if (maxSize[axis] > 0 && size[axis] > maxSize[axis]) factor = std::min(factor, maxSize[axis] / size[axis]);
+    }
+    if (leastSize > 0 && block.style.size * factor < leastSize) {
+        Shrink(block.style, leastSize / block.style.size);
+        Cut(block, maxSize);
+        return;
     }
     Shrink(block.style, factor);
 }
@@ -149,6 +180,11 @@ void Label::SetMaxSize(Vec2 size) {
     Invalidate();
 }
 
+void Label::SetLeastSize(float size) {
+    leastSize_ = size;
+    Invalidate();
+}
+
 void Label::SetColorMarks(bool on) {
     colorMarks_ = on;
     Invalidate();
@@ -201,7 +237,7 @@ const Label::Rendering& Label::Fitted() const {
             Log::Warning(
                 fmt::format("A text of {} bytes is cut after its {}th letter", text_.size(), TextBlock::maxCharacters));
         }
-        Fit(rendering.block, maxSize_);
+        Fit(rendering.block, maxSize_, leastSize_);
         rendering.size = rendering.block.Measure();
         rendering.isFitted = true;
     }

@@ -33,6 +33,9 @@ public:
     void SetWrapWidth(float width);
     // Text that would be larger shrinks until it fits; 0 leaves a side free.
     void SetMaxSize(Vec2 size);
+    // Text does not shrink below this size; what still does not fit is cut, with a mark. 0: it shrinks as far as it
+    // must.
+    void SetLeastSize(float size);
     void SetColorMarks(bool on);
     void SetSymbols(std::vector<Symbol> symbols);
 
@@ -53,6 +56,7 @@ private:
     Align align_ = Align::Centre;
     float wrapWidth_ = 0;
     Vec2 maxSize_{0, 0};
+    float leastSize_ = 0;
     bool colorMarks_ = true;
     std::vector<Symbol> symbols_;
     std::unique_ptr<Rendering> rendering_;
