@@ -1,6 +1,7 @@
 #include "platform/physics/rigid_body.h"
 
 #include <cmath>
+#include <optional>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
@@ -62,9 +63,12 @@ public:
     }
 
     Simulation() {
+        // Only what moves needs its bounds again; whatever is moved from outside is woken first.
+        world_.setForceUpdateAllAabbs(false);
         World::current().onPhysicsStep.Add(*this, [this] {
             onBeforeStep();
-            world_.stepSimulation(Time::physicsStep, 0);
+            // A step in which every body sleeps changes nothing, yet would go through every pair of neighbours.
+            if (IsAnyAwake()) world_.stepSimulation(Time::physicsStep, 0);
         });
     }
 
@@ -76,6 +80,14 @@ public:
     Event<> onWake;
 
 private:
+    bool IsAnyAwake() const {
+        const btCollisionObjectArray& bodies = world_.getCollisionObjectArray();
+        for (int i = 0; i < bodies.size(); ++i) {
+            if (bodies[i]->isActive()) return true;
+        }
+        return false;
+    }
+
     static btDefaultCollisionConstructionInfo SmallPools() {
         btDefaultCollisionConstructionInfo pools;
         pools.m_defaultMaxPersistentManifoldPoolSize = 256;
@@ -168,14 +180,16 @@ struct RigidBody::Body : Object {
     }
 
     void TakePose() {
-        if (motion == BodySpec::Motion::Kinematic) {
+        if (motion == BodySpec::Motion::Kinematic && WasMoved()) {
             const btTransform now = TransformOf(node);
             if (!(now == rigid->getWorldTransform())) simulation->onWake();
             rigid->setWorldTransform(now);
+            shown = node.pose();
         } else if (motion == BodySpec::Motion::Dynamic && WasMoved()) {
             rigid->setCenterOfMassTransform(TransformOf(node));
             Wake();
             shown = node.pose();
+            shownAtRest.reset();
         }
         previous = rigid->getWorldTransform();
         CountStillSteps();
@@ -184,8 +198,11 @@ struct RigidBody::Body : Object {
     // Between the last two steps, since frames and steps do not come at the same rate.
     void ShowPose() {
         if (motion != BodySpec::Motion::Dynamic || WasMoved()) return;
-        const auto t = static_cast<float>(std::fmod(Time::now(), Time::physicsStep) / Time::physicsStep);
         const btTransform& latest = rigid->getWorldTransform();
+        // Where the last step moved it not at all, the node shows that pose already after one frame.
+        if (previous == latest && shownAtRest && *shownAtRest == latest) return;
+        shownAtRest = previous == latest ? std::optional(latest) : std::nullopt;
+        const auto t = static_cast<float>(std::fmod(Time::now(), Time::physicsStep) / Time::physicsStep);
         const btMatrix3x3 turn(previous.getRotation().slerp(latest.getRotation(), t).normalized());
         const Affine axes{FromBullet(turn.getColumn(0)), FromBullet(turn.getColumn(1)), FromBullet(turn.getColumn(2))};
         node.SetPosition(FromBullet(previous.getOrigin().lerp(latest.getOrigin(), t)) * unitsPerMetre);
@@ -203,6 +220,7 @@ struct RigidBody::Body : Object {
     Affine shown;
     btTransform restingAt = btTransform::getIdentity();
     int stillSteps = 0;
+    std::optional<btTransform> shownAtRest;  // the pose of the last step, once the node shows it
 };
 
 RigidBody::RigidBody(BodySpec spec) : spec_(std::move(spec)) {}

@@ -107,16 +107,19 @@ void Node::PropagateActive(std::vector<Ref<Component>>& affected) {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
+    if (position_ == position) return;
     position_ = position;
     InvalidatePose();
 }
 
 void Node::SetLocalAngles(Vec3 angles) {
+    if (angles_ == angles) return;
     angles_ = angles;
     InvalidatePose();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
+    if (scale_ == scale) return;
     scale_ = scale;
     InvalidatePose();
 }
