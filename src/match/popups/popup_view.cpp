@@ -97,6 +97,9 @@ Routine PopupView::RunQueue() {
     }
     isPlaying_ = false;
     UnloadShared();
+    // A frame effect that outlasts its popup gives its picture back when it ends, unless popups have come again.
+    co_await While([this] { return !isPlaying_ && frameAnime->isPlaying(); });
+    if (!isPlaying_) UnloadShared();
 }
 
 void PopupView::PreloadShared() const {
@@ -109,7 +112,7 @@ bool PopupView::IsSharedReady() const {
 }
 
 void PopupView::UnloadShared() const {
-    // A frame effect may outlast its popup; it is let go of after the next.
+    // A frame effect may outlast its popup; it is let go of when it ends.
     if (!frameAnime->isPlaying()) frameAnime->Atlas()->texture->Unload();
     anime12Bomber->cardSp->atlas()->texture->Unload();
 }
