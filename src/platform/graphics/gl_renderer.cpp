@@ -56,9 +56,18 @@ void MakeHalves(Texture::Backing& texture) {
     const int halves = std::min(
         mostHalves, static_cast<int>(std::log2(std::min(texture.uploadedSize.width, texture.uploadedSize.height))));
     if (halves <= 0) return;
+    // Made here from the window's copy: the software renderers would build shaders of their own to make them.
+    Image whole = Image::Blank(texture.uploadedSize.width, texture.uploadedSize.height);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halves);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.rgba.data());
+    const Texels copies = HalvedCopies(whole, halves);
+    std::vector<uint8_t>().swap(whole.rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(copies.size()));
+    int level = 1;
+    for (const Image& copy : copies) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     copy.rgba.data());
+    }
 }
 
 struct Spread {
