@@ -254,7 +254,8 @@ bool GlRenderer::ContinuePreloads() {
     for (auto texture = preloads_.begin(); texture != started; ++texture) {
         (*texture)->DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
     }
-    const auto next = std::find_if(preloads_.begin(), started, [](const auto* texture) { return !texture->isDecoding(); });
+    const auto next =
+        std::find_if(preloads_.begin(), started, [](const auto* texture) { return !texture->isDecoding(); });
     if (next != started) Upload(**next, pixelsPerUnit_, preloadPixelsPerFrame);
     return !preloads_.empty();
 }
