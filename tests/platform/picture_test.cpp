@@ -4,6 +4,7 @@
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/rasteriser.h"
 #include "platform/graphics/resources.h"
+#include "platform/graphics/texels.h"
 #include "platform/graphics/texture_backing.h"
 #include "support/device/test_device.h"
 
@@ -223,6 +224,22 @@ TEST(Rasteriser, AveragesAFinePatternThatIsDrawnSmall) {
     list.AddQuad(Texture::FromImage(stripes), {}, Rect::Around({0, 0}, {37, 37}), whole, {});
     const Image drawn = Drawn(list);
     for (int x = 0; x < drawn.width; ++x) EXPECT_NEAR(At(drawn, x, 9)[0], 128, 2);
+}
+
+// The window halves a picture that it holds already; both renderers must then sample the same copies.
+TEST(Texels, HalvesAHeldPictureAsTheyHalveOneOnDecoding) {
+    for (const auto [width, height] : {std::pair{9, 5}, std::pair{16, 16}, std::pair{3, 40}}) {
+        const Image translucent = Painted(width, height, [](int x, int y) {
+            return Pixel{uint8_t(x * 23), uint8_t(y * 7), 200, uint8_t(40 + x * y)};
+        });
+        const Texels decoded = MakeTexels(translucent);
+        const Texels halved = HalvedCopies(MakeTexels(translucent, false).front(), 3);
+        ASSERT_EQ(halved.size(), decoded.size() - 1) << width << "x" << height;
+        for (size_t i = 0; i < halved.size(); ++i) {
+            EXPECT_EQ(halved[i].width, decoded[i + 1].width);
+            EXPECT_EQ(halved[i].rgba, decoded[i + 1].rgba) << width << "x" << height << " copy " << i + 1;
+        }
+    }
 }
 
 TEST(Resources, SharesAnAtlasUntilNobodyHoldsIt) {

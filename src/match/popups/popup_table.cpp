@@ -104,15 +104,16 @@ Info PopupView::FinishInfo(const GxPlayer& player) {
 }
 
 void PopupView::AddSekigae() {
-    Enqueue(PlayAtlas(Interlude("sekigae")));
+    Enqueue(PlayAtlas(Interlude("sekigae")), {});
 }
 
 void PopupView::AddChangeNpc() {
-    Enqueue(PlayAtlas(Interlude("change")));
+    Enqueue(PlayAtlas(Interlude("change")), {});
 }
 
 void PopupView::AddBlindCard() {
-    Enqueue(PlayAtlas({.atlasName = "blind", .withFrame = true, .clip = fan_turn, .scale = 1.6f, .position = {48, 0}}));
+    Enqueue(PlayAtlas({.atlasName = "blind", .withFrame = true, .clip = fan_turn, .scale = 1.6f, .position = {48, 0}}),
+            {.frame = true});
 }
 
 }  // namespace gorvex

@@ -32,26 +32,31 @@ Routine LoadPopupAtlas(std::string name, float scale, std::shared_ptr<AtlasPtr> 
 }  // namespace
 
 void PopupView::Add(GxEventId id, bool isKakumei) {
-    Enqueue(PlayAtlas(EventInfo(id, isKakumei)));
+    AnimeAtlasInfo info = EventInfo(id, isKakumei);
+    const bool withFrame = info.withFrame;
+    Enqueue(PlayAtlas(std::move(info)), {.frame = withFrame});
 }
 
 void PopupView::AddFinishPlayer(const GxPlayer& player, TexturePtr iconTexture, Action onStart) {
     Action start;
+    const bool withIcon = iconTexture != nullptr;
     if (iconTexture) {
         start = [this, iconTexture = std::move(iconTexture), onStart = std::move(onStart)] {
             if (onStart) onStart();
             iconAnime->StartAnime(iconTexture);
         };
     }
-    Enqueue(PlayFinish(FinishInfo(player), std::move(start)));
+    AnimeAtlasInfo info = FinishInfo(player);
+    const bool withFrame = info.withFrame;
+    Enqueue(PlayFinish(std::move(info), std::move(start)), {.frame = withFrame, .parts = withIcon});
 }
 
 void PopupView::AddBomber(std::vector<GxCard::Number> numbers, Anime12Bomber::OnNumber onNumber) {
-    Enqueue(PlayBomber(std::move(numbers), std::move(onNumber)));
+    Enqueue(PlayBomber(std::move(numbers), std::move(onNumber)), {.parts = true});
 }
 
 void PopupView::AddUseLife() {
-    Enqueue(animeUseLife->Play());
+    Enqueue(animeUseLife->Play(), {.parts = true});
 }
 
 void PopupView::Stop() {
@@ -68,24 +73,32 @@ void PopupView::SetHiSpeed(bool hiSpeed) {
     iconAnime->hiSpeed = anime12Bomber->hiSpeed = animeUseLife->hiSpeed = hiSpeed;
 }
 
-void PopupView::Enqueue(Routine popup) {
-    animeQueue_.push_back(std::move(popup));
+void PopupView::Enqueue(Routine popup, Shared shared) {
+    animeQueue_.push_back({std::move(popup), shared});
     if (!isPlaying_) StartRoutine(RunQueue());
 }
 
 Routine PopupView::RunQueue() {
     const int stopCount = stopCount_;
     isPlaying_ = true;
-    PreloadShared();
-    // Drawn before they are in, they would stall the first popup's frame while they are decoded.
-    const double deadline = Time::realNow() + preloadLimit;
-    co_await Until([&] { return IsSharedReady() || Time::realNow() > deadline; });
-    if (stopCount != stopCount_) co_return;
     while (!animeQueue_.empty()) {
-        Routine popup = std::move(animeQueue_.front());
+        Queued next = std::move(animeQueue_.front());
         animeQueue_.pop_front();
+        // What the popups queued now share comes in at once. Drawn before it is in, it would stall a popup's frame
+        // while it is decoded, so each popup waits for its own.
+        Shared wanted = next.shared;
+        for (const Queued& later : animeQueue_) {
+            wanted.frame |= later.shared.frame;
+            wanted.parts |= later.shared.parts;
+        }
+        PreloadShared(wanted);
+        if (!IsSharedReady(next.shared)) {
+            const double deadline = Time::realNow() + preloadLimit;
+            co_await Until([&] { return IsSharedReady(next.shared) || Time::realNow() > deadline; });
+            if (stopCount != stopCount_) co_return;
+        }
         try {
-            co_await std::move(popup);
+            co_await std::move(next.popup);
         } catch (const std::exception& error) {
             Log::Exception(error);
             if (stopCount == stopCount_) {
@@ -97,19 +110,23 @@ Routine PopupView::RunQueue() {
     }
     isPlaying_ = false;
     UnloadShared();
+    // A frame effect that outlasts its popup gives its picture back when it ends, unless popups have come again.
+    co_await While([this] { return !isPlaying_ && frameAnime->isPlaying(); });
+    if (!isPlaying_) UnloadShared();
 }
 
-void PopupView::PreloadShared() const {
-    frameAnime->Atlas()->texture->Preload();
-    anime12Bomber->cardSp->atlas()->texture->Preload();
+void PopupView::PreloadShared(Shared shared) const {
+    if (shared.frame) frameAnime->Atlas()->texture->Preload();
+    if (shared.parts) anime12Bomber->cardSp->atlas()->texture->Preload();
 }
 
-bool PopupView::IsSharedReady() const {
-    return frameAnime->Atlas()->texture->isReady() && anime12Bomber->cardSp->atlas()->texture->isReady();
+bool PopupView::IsSharedReady(Shared shared) const {
+    return (!shared.frame || frameAnime->Atlas()->texture->isReady()) &&
+           (!shared.parts || anime12Bomber->cardSp->atlas()->texture->isReady());
 }
 
 void PopupView::UnloadShared() const {
-    // A frame effect may outlast its popup; it is let go of after the next.
+    // A frame effect may outlast its popup; it is let go of when it ends.
     if (!frameAnime->isPlaying()) frameAnime->Atlas()->texture->Unload();
     anime12Bomber->cardSp->atlas()->texture->Unload();
 }

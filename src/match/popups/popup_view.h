@@ -57,13 +57,22 @@ private:
     AnimeAtlasInfo EventInfo(GxEventId id, bool isKakumei) const;
     static AnimeAtlasInfo FinishInfo(const GxPlayer& player);
 
-    void Enqueue(Routine popup);
+    // The pictures that popups share, the frame effect's and the parts' (portrait ring, 12-bomber card, heart), by
+    // which of them a popup draws. They are in the window only while popups that draw them play.
+    struct Shared {
+        bool frame = false;
+        bool parts = false;
+    };
+    struct Queued {
+        Routine popup;
+        Shared shared;
+    };
+
+    void Enqueue(Routine popup, Shared shared);
     Routine RunQueue();
     void StopPlayers();
-    // The pictures that every popup shares: the frame effect's and the parts' (portrait ring, 12-bomber card, heart).
-    // They are in the window only while popups play.
-    void PreloadShared() const;
-    bool IsSharedReady() const;
+    void PreloadShared(Shared shared) const;
+    bool IsSharedReady(Shared shared) const;
     void UnloadShared() const;
 
     Routine PlayAtlas(AnimeAtlasInfo info, Action onStart = {});
@@ -72,7 +81,7 @@ private:
     Routine PlayFinish(AnimeAtlasInfo info, Action onStart);
     Routine PlayBomber(std::vector<GxCard::Number> numbers, Anime12Bomber::OnNumber onNumber);
 
-    std::deque<Routine> animeQueue_;
+    std::deque<Queued> animeQueue_;
     bool hiSpeed_ = false;
     bool isPlaying_ = false;
     // A routine that began before the latest Stop sees a different count, and leaves the players to its successor.

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,9 @@ namespace gorvex {
 namespace {
 
 constexpr int preloadPixelsPerFrame = 512 * 1024;
+// Preloads are decoded no more than this many at a time, one handed over while the next decodes: the others would wait
+// decoded, each as large as its copy in the window, for their turn.
+constexpr size_t preloadsAtOnce = 2;
 // Below this, starting a thread costs more than it saves.
 constexpr int largeTexturePixels = 256 * 256;
 
@@ -52,9 +56,18 @@ void MakeHalves(Texture::Backing& texture) {
     const int halves = std::min(
         mostHalves, static_cast<int>(std::log2(std::min(texture.uploadedSize.width, texture.uploadedSize.height))));
     if (halves <= 0) return;
+    // Made here from the window's copy: the software renderers would build shaders of their own to make them.
+    Image whole = Image::Blank(texture.uploadedSize.width, texture.uploadedSize.height);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halves);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.rgba.data());
+    const Texels copies = HalvedCopies(whole, halves);
+    std::vector<uint8_t>().swap(whole.rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(copies.size()));
+    int level = 1;
+    for (const Image& copy : copies) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     copy.rgba.data());
+    }
 }
 
 struct Spread {
@@ -229,14 +242,21 @@ Image GlRenderer::Render(const DrawList& list, Vec2 viewSize, ImageSize size) {
 
 void GlRenderer::Preload(Texture::Backing& texture) {
     if (texture.isUploaded || std::ranges::count(preloads_, &texture) > 0) return;
-    texture.DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
     preloads_.push_back(&texture);
+    if (preloads_.size() <= preloadsAtOnce) {
+        texture.DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
+    }
 }
 
 bool GlRenderer::ContinuePreloads() {
     std::erase_if(preloads_, [](const auto* texture) { return texture->isUploaded; });
-    const auto next = std::ranges::find_if(preloads_, [](const auto* texture) { return !texture->isDecoding(); });
-    if (next != preloads_.end()) Upload(**next, pixelsPerUnit_, preloadPixelsPerFrame);
+    const auto started = preloads_.begin() + static_cast<ptrdiff_t>(std::min(preloads_.size(), preloadsAtOnce));
+    for (auto texture = preloads_.begin(); texture != started; ++texture) {
+        (*texture)->DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
+    }
+    const auto next =
+        std::find_if(preloads_.begin(), started, [](const auto* texture) { return !texture->isDecoding(); });
+    if (next != started) Upload(**next, pixelsPerUnit_, preloadPixelsPerFrame);
     return !preloads_.empty();
 }
 
@@ -265,6 +285,21 @@ void GlRenderer::UploadMissing(const DrawList& list) {
         if (size.width * size.height >= largeTexturePixels) {
             texture.DecodeInBackground({.pixelsPerUnit = pixelsPerUnit_, .withHalves = false});
         }
+    }
+    // Each is handed over once it is decoded, so that the others do not wait decoded behind a slower one.
+    std::vector<Texture::Backing*> decoding;
+    for (const DrawList::Batch& batch : list.batches()) {
+        Texture::Backing* texture = batch.texture ? &batch.texture->backing() : nullptr;
+        if (texture && texture->isDecoding() && std::ranges::count(decoding, texture) == 0) decoding.push_back(texture);
+    }
+    while (!decoding.empty()) {
+        const auto done = std::ranges::find_if(decoding, [](const auto* texture) { return !texture->isDecoding(); });
+        if (done == decoding.end()) {
+            decoding.front()->decoding.wait_for(std::chrono::microseconds(200));
+            continue;
+        }
+        Upload(**done, pixelsPerUnit_);
+        decoding.erase(done);
     }
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.texture) continue;

@@ -68,4 +68,14 @@ Texels MakeTexels(Image image, bool withHalves) {
     return copies;
 }
 
+Texels HalvedCopies(const Image& premultiplied, int most) {
+    Texels copies;
+    copies.reserve(std::max(most, 0));
+    for (const Image* last = &premultiplied; std::ssize(copies) < most && std::min(last->width, last->height) >= 2;
+         last = &copies.back()) {
+        copies.push_back(Halved(*last));
+    }
+    return copies;
+}
+
 }  // namespace gorvex

@@ -16,5 +16,7 @@ using Texels = std::vector<Image>;
 inline constexpr float reductionBias = -0.8f;
 
 Texels MakeTexels(Image image, bool withHalves = true);
+// The halved copies of a picture whose alpha is premultiplied already, as MakeTexels makes them: up to this many.
+Texels HalvedCopies(const Image& premultiplied, int most);
 
 }  // namespace gorvex

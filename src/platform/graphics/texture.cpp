@@ -121,8 +121,10 @@ void Texture::Preload() {
 
 void Texture::Unload() {
     GlRenderer* renderer = GlRenderer::current();
-    if (!renderer || !backing_->reload || (backing_->name == 0 && !backing_->decoding.valid())) return;
+    if (!renderer || !backing_->reload) return;
+    // One still waiting for its turn to preload has nothing to let go of but that turn.
     renderer->Forget(*backing_);
+    if (backing_->name == 0 && !backing_->decoding.valid()) return;
     backing_->Restart();
 }
 
