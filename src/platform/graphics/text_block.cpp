@@ -67,10 +67,14 @@ size_t TextBlock::Characters(std::string_view text) {
 }
 
 size_t TextBlock::Bound() {
+    return CutAfter(maxCharacters);
+}
+
+size_t TextBlock::CutAfter(size_t kept) {
     size_t count = 0;
     for (const TextRun& run : runs) count += Characters(run.text);
-    if (count <= maxCharacters) return count;
-    size_t left = maxCharacters;
+    if (count <= kept) return count;
+    size_t left = kept;
     for (auto run = runs.begin(); run != runs.end(); ++run) {
         const size_t characters = Characters(run->text);
         if (characters < left) {
@@ -78,8 +82,8 @@ size_t TextBlock::Bound() {
             continue;
         }
         size_t end = 0;
-        for (size_t kept = 0; end < run->text.size(); ++end) {
-            if (StartsCharacter(run->text[end]) && kept++ == left) break;
+        for (size_t seen = 0; end < run->text.size(); ++end) {
+            if (StartsCharacter(run->text[end]) && seen++ == left) break;
         }
         run->text.resize(end);
         run->text += cutMark;

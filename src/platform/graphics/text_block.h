@@ -39,6 +39,8 @@ struct TextBlock {
     // Cuts the runs after maxCharacters characters and ends them with the cut mark. Returns how many characters
     // they held before.
     size_t Bound();
+    // The same after the given number of characters.
+    size_t CutAfter(size_t kept);
     // The characters of valid UTF-8.
     static size_t Characters(std::string_view text);
 };

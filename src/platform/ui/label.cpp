@@ -74,23 +74,22 @@ bool IsInside(const TextBlock& block, Vec2 maxSize) {
     return (maxSize.x <= 0 || size.x <= maxSize.x) && (maxSize.y <= 0 || size.y <= maxSize.y);
 }
 
-// Takes letters off the end, behind the cut mark, until the block fits: what remains stays readable.
+// Keeps the most letters that fit with the cut mark behind them, found by halving: a handful of layouts, also for a
+// long text from outside.
 void Cut(TextBlock& block, Vec2 maxSize) {
-    bool isMarked = false;
-    while (!IsInside(block, maxSize)) {
-        if (std::exchange(isMarked, false)) {
-            std::string& marked = block.runs.back().text;
-            marked.resize(marked.size() - TextBlock::cutMark.size());
-        }
-        while (!block.runs.empty() && block.runs.back().text.empty()) block.runs.pop_back();
-        if (block.runs.empty()) return;
-        std::string& text = block.runs.back().text;
-        size_t end = text.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        text.resize(end);
-        text += TextBlock::cutMark;
-        isMarked = true;
+    if (IsInside(block, maxSize)) return;
+    const std::vector<TextRun> whole = block.runs;
+    size_t tooMany = 0;
+    for (const TextRun& run : whole) tooMany += TextBlock::Characters(run.text);
+    size_t fits = 0;
+    while (tooMany - fits > 1) {
+        const size_t middle = (fits + tooMany) / 2;
+        block.runs = whole;
+        block.CutAfter(middle);
+        (IsInside(block, maxSize) ? fits : tooMany) = middle;
     }
+    block.runs = whole;
+    block.CutAfter(fits);
 }
 
 void Fit(TextBlock& block, Vec2 maxSize, float leastSize) {
