@@ -184,7 +184,11 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
         client.Send("GET /time HTTP/1.1\r\nHost: a\r\n\r\n");
         EXPECT_THAT(client.Receive(5s, "03:00:00"), testing::StartsWith("HTTP/1.1 200")) << from;
     };
-    for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) hold("127.0.4.1");
+    hold("127.0.4.1");
+    // The server counts a connection as waiting once it has ended its answer, a moment after the client has read it:
+    // the first must be well ahead of the rest, however the threads are scheduled.
+    std::this_thread::sleep_for(300ms);
+    for (size_t i = 1; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) hold("127.0.4.1");
     EXPECT_TRUE(Socket(server, "127.0.4.1").IsClosedWithin(2s)) << "one too many from one peer";
     const Socket other(server, "127.0.4.2");
     other.Send(TIME_REQUEST);
