@@ -38,9 +38,9 @@ void BuildVideoButton(LifeView& view) {
 void BuildFull(LifeView& view, const Action& onPlus) {
     ui::Sprite(view, {.at = {8, 0}, .size = {276, 56}, .sprite = "pill"});
     ui::Sprite(view, {.at = {-120, 0}, .size = {68, 68}, .sprite = "heart"});
-    view.lifeRoot = ui::Group(ui::Group(view, {.name = "Count", .at = {-20, 0}}), {.name = "Life"});
+    view.lifeRoot = ui::Group(ui::Group(view, {.name = "Count", .at = {-18, 0}}), {.name = "Life"});
     view.lifeNumLabel = ui::Label(
-        view.lifeRoot, {.name = "LifeNum", .style = theme::counter, .pivot = Pivot::right, .maxSize = {68, 0}});
+        view.lifeRoot, {.name = "LifeNum", .style = theme::counter, .pivot = Pivot::right, .maxSize = {62, 0}});
     view.isAdjustLifePos = true;
     view.timerLabel = ui::Label(view, {.name = "Timer",
                                        .at = {38, 0},

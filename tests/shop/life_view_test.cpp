@@ -35,6 +35,21 @@ TEST(HeartCounter, CountsDownAndRegenerates) {
     EXPECT_EQ(game.TextOf("LifeNum"), "4/5");
 }
 
+// The widest count that counts down, beside the widest time: neither touches the heart nor the other.
+TEST(HeartCounter, KeepsTheCountClearOfTheHeartAndTheTime) {
+    ShopGame game;
+    game.Run(0.1);
+    Life::instance().heartCase.num = 99;
+    SetFreeHearts(98, 3901);
+    game.RunUntil([&] { return game.TextOf("LifeNum") == "98/99"; });
+    game.Shot("hearts_wide");
+    const Rect heart = game.Find("HeartCounter/heart").Get<Sprite>()->worldRect();
+    const Rect count = game.Find("LifeNum").Get<Label>()->worldRect();
+    const Rect timer = game.Find("Timer").Get<Label>()->worldRect();
+    EXPECT_GE(count.min.x - heart.max.x, 4);
+    EXPECT_GE(timer.min.x - count.max.x, 8);
+}
+
 TEST(HeartCounter, WaitsForASoundClock) {
     ScriptedServer server;
     server.SetAnswer({.stalls = true});
