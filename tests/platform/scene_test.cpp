@@ -206,5 +206,23 @@ TEST_F(Scene, AListTakesADragAwayFromTheButtonInIt) {
     EXPECT_FLOAT_EQ(dragged, 50);
 }
 
+TEST_F(Scene, ACancelledPressNeitherClicksNorDragsOn) {
+    Collider& list = MakeBox(world.root(), "list", {600, 600});
+    MakeBox(list.node(), "button", {200, 200});
+    float dragged = 0;
+    list.onDrag.Add([&dragged](const DragEvent& drag) { dragged += drag.delta.y; });
+    // Cancelled at rest, and in the middle of a drag; the finger then moves and lifts as a mouse does after it.
+    for (const float before : {0.f, 150.f}) {
+        world.input().Post(Input::FingerDown{world.WorldToScreen({0, 0})});
+        world.input().Post(Input::FingerMove{world.WorldToScreen({0, before})});
+        world.input().Post(Input::FingerCancel{});
+        world.input().Post(Input::FingerMove{world.WorldToScreen({0, 280})});
+        world.input().Post(Input::FingerUp{world.WorldToScreen({0, 0})});
+        EXPECT_EQ(Settle(), (Trace{"button down", "button up"}));
+        EXPECT_FLOAT_EQ(dragged, before);
+        dragged = 0;
+    }
+}
+
 }  // namespace
 }  // namespace gorvex

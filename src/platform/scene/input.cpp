@@ -90,16 +90,24 @@ void Input::Handle(const FingerMove& report) {
 void Input::Handle(const FingerUp& report) {
     if (!fingerDown_) return;
     Handle(FingerMove{report.position});
+    EndPress(true);
+}
+
+void Input::Handle(const FingerCancel&) {
+    if (fingerDown_) EndPress(false);
+}
+
+void Input::EndPress(bool isRelease) {
     fingerDown_ = false;
     onFingerUp({position_});
 
     if (std::exchange(dragging_, false)) {
         SendDrag(DragEvent::Phase::Ended, {0, 0});
         const bool quick = Time::realNow() - startTime_ < swipeSeconds;
-        if (quick && UnitsBetween(start_, position_) > swipeUnits) onSwipe(position_ - start_);
+        if (isRelease && quick && UnitsBetween(start_, position_) > swipeUnits) onSwipe(position_ - start_);
     }
     if (const Ref<Collider> released = std::exchange(pressed_, nullptr)) {
-        const bool clicked = World::current().HitTest(position_) == released;
+        const bool clicked = isRelease && World::current().HitTest(position_) == released;
         released->onPress(false);
         if (clicked && released->isLive()) released->onClick();
     }

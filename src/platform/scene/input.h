@@ -33,6 +33,9 @@ public:
     struct FingerUp {
         Vec2 position;
     };
+    // The press ends where the finger was, with no click or swipe: the window went away under it, and its release
+    // will not come.
+    struct FingerCancel {};
     struct Wheel {
         Vec2 position;
         float notches;
@@ -45,7 +48,7 @@ public:
         std::string text;
         bool isComposition = false;
     };
-    using Report = std::variant<FingerDown, FingerMove, FingerUp, Wheel, KeyChange, Text>;
+    using Report = std::variant<FingerDown, FingerMove, FingerUp, FingerCancel, Wheel, KeyChange, Text>;
 
     static Input& current();
 
@@ -71,9 +74,12 @@ private:
     void Handle(const FingerDown& report);
     void Handle(const FingerMove& report);
     void Handle(const FingerUp& report);
+    void Handle(const FingerCancel& report);
     void Handle(const Wheel& report);
     void Handle(const KeyChange& report);
     void Handle(const Text& report);
+    // A release that is a cancel neither clicks nor swipes.
+    void EndPress(bool isRelease);
     void BeginDrag();
     void SendDrag(DragEvent::Phase phase, Vec2 delta);
 

@@ -45,6 +45,11 @@ void WindowInput::Handle(const SDL_Event& event) {
         case SDL_TEXTINPUT: Post(Input::Text{event.text.text}); break;
         case SDL_TEXTEDITING: Post(Input::Text{event.edit.text, true}); break;
         case SDL_TEXTEDITING_EXT: PostOwnedText(event.editExt.text, true); break;
+        case SDL_WINDOWEVENT:
+            // A window taken off the display loses the rest of a press: the button comes up elsewhere, unseen, and
+            // a press left held would drag with the next move of the mouse.
+            if (event.window.event == SDL_WINDOWEVENT_HIDDEN) Post(Input::FingerCancel{});
+            break;
         default: break;
     }
 }
