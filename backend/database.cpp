@@ -141,6 +141,10 @@ std::vector<std::string> Database::Column(Sql query, std::initializer_list<Value
     return cells;
 }
 
+bool Database::isInTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
+}
+
 void Database::Check(bool isGood) const {
     if (!isGood) throw std::runtime_error(fmt::format("server database: {}", sqlite3_errmsg(connection_.get())));
 }
@@ -150,7 +154,7 @@ Transaction::Transaction(Database& database) : database_(database) {
 }
 
 Transaction::~Transaction() {
-    if (!isCommitted_) LogFailure([this] { database_.Run("ROLLBACK"); });
+    if (!isCommitted_ && database_.isInTransaction()) LogFailure([this] { database_.Run("ROLLBACK"); });
 }
 
 void Transaction::Commit() {
