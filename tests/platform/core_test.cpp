@@ -365,6 +365,18 @@ TEST(HomeLock, ReplacesALinkAndWritesNothingOutside) {
     }
 }
 
+// A lock file that may only be read, as a copy from a read-only disk leaves it, still locks, and the start goes on.
+TEST(HomeLock, HoldsThroughALockFileThatCannotBeWritten) {
+    const TempFolder folder;
+    const fs::path home = folder.path() / "home";
+    fs::create_directories(home);
+    std::ofstream(home / "lock").flush();
+    fs::permissions(home / "lock", fs::perms::owner_read);
+    const ReadRightsDropped asAnyUser;
+    const HomeLock lock(home);
+    EXPECT_THROW(HomeLock{home}, HomeInUse);
+}
+
 TEST(Files, AFileOutOfReachIsLeftAsItIsForTheRun) {
     for (const Breakage breakage : {Breakage::Folder, Breakage::Pipe, Breakage::Unreadable}) {
         const std::string why(NameOf(breakage));
