@@ -56,6 +56,21 @@ TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
     }
 }
 
+// As a copy from a read-only disk leaves it: the records are the home's own, so they are taken up again and kept.
+TEST_F(DatabaseFile, ADatabaseThatMayOnlyBeReadIsWrittenAgain) {
+    options.durable = true;
+    const std::string code = CodeOf("ann");
+    service.reset();
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        const test::ReadRightsDropped asAnyUser;
+        Restart();
+        Exchange("bob", "@INHERIT_CREATE\n");
+    }
+    EXPECT_EQ(CodeOf("ann"), code);
+    EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // A pipe would have the start wait for ever for a writer; a folder may hold what somebody keeps.
 TEST_F(DatabaseFile, AnythingButAFileInItsPlaceIsRefusedAndLeftAsItIs) {
     const std::string code = CodeOf("ann");
