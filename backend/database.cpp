@@ -79,6 +79,12 @@ void MakeOwnFile(const std::filesystem::path& file) {
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
     RefuseLongPath(file);
     for (const char* ending : {"", "-journal", "-wal", "-shm"}) MakeOwnFile(file.string() + ending);
+    // A database that may only be read would be opened so without a word, and refuse the first write.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                     ignored);
+    }
     sqlite3* connection = nullptr;
     // Refuses a link that appears meanwhile.
     const int result = sqlite3_open_v2(file.c_str(), &connection,
@@ -141,6 +147,10 @@ std::vector<std::string> Database::Column(Sql query, std::initializer_list<Value
     return cells;
 }
 
+bool Database::isInTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
+}
+
 void Database::Check(bool isGood) const {
     if (!isGood) throw std::runtime_error(fmt::format("server database: {}", sqlite3_errmsg(connection_.get())));
 }
@@ -150,7 +160,7 @@ Transaction::Transaction(Database& database) : database_(database) {
 }
 
 Transaction::~Transaction() {
-    if (!isCommitted_) LogFailure([this] { database_.Run("ROLLBACK"); });
+    if (!isCommitted_ && database_.isInTransaction()) LogFailure([this] { database_.Run("ROLLBACK"); });
 }
 
 void Transaction::Commit() {

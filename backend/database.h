@@ -36,6 +36,8 @@ public:
     void RunScript(Sql script);
     std::vector<Row> Run(Sql statement, std::initializer_list<Value> values = {});
     std::vector<std::string> Column(Sql query, std::initializer_list<Value> values);
+    // SQLite ends a transaction by itself when a full disk or a failing one stops a statement.
+    bool isInTransaction() const;
 
 private:
     void Check(bool isGood) const;

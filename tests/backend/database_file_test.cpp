@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "backend/database.h"
 #include "backend_fixture.h"
 #include "support/device/broken_file.h"
 
@@ -55,6 +56,21 @@ TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
     }
 }
 
+// As a copy from a read-only disk leaves it: the records are the home's own, so they are taken up again and kept.
+TEST_F(DatabaseFile, ADatabaseThatMayOnlyBeReadIsWrittenAgain) {
+    options.durable = true;
+    const std::string code = CodeOf("ann");
+    service.reset();
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        const test::ReadRightsDropped asAnyUser;
+        Restart();
+        Exchange("bob", "@INHERIT_CREATE\n");
+    }
+    EXPECT_EQ(CodeOf("ann"), code);
+    EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // A pipe would have the start wait for ever for a writer; a folder may hold what somebody keeps.
 TEST_F(DatabaseFile, AnythingButAFileInItsPlaceIsRefusedAndLeftAsItIs) {
     const std::string code = CodeOf("ann");
@@ -79,6 +95,33 @@ TEST_F(DatabaseFile, AnythingButAFileInItsPlaceIsRefusedAndLeftAsItIs) {
     fs::rename(aside, file());
     Restart();
     EXPECT_EQ(CodeOf("ann"), code);
+}
+
+// A full disk stops a statement, and SQLite takes the whole transaction back by itself: the failure reaches the caller
+// as it is, with no second one about a rollback that had nothing left to do, and the next transaction goes through.
+TEST(FullDatabase, FailsItsTransactionAloneAndSaysOnlyWhy) {
+    const test::TempFolder folder;
+    Database database(folder.path() / "full.sqlite");
+    // One page for the schema and one for each table, and room for one more.
+    database.RunScript("CREATE TABLE big (x); CREATE TABLE small (x); PRAGMA max_page_count = 4");
+    std::vector<std::string> logged;
+    const Log::Listener listener([&logged](LogType, std::string_view message) { logged.emplace_back(message); });
+    const std::string large(100'000, 'x');
+    try {
+        Transaction transaction(database);
+        database.Run("INSERT INTO small VALUES (1)");
+        database.Run("INSERT INTO big VALUES (?)", {large});
+        transaction.Commit();
+        ADD_FAILURE() << "a full database took the row";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("full"));
+    }
+    EXPECT_THAT(logged, testing::IsEmpty());
+
+    Transaction transaction(database);
+    database.Run("INSERT INTO small VALUES (2)");
+    transaction.Commit();
+    EXPECT_THAT(database.Column("SELECT x FROM small", {}), testing::ElementsAre("2"));
 }
 
 // The limit is in bytes, and a Japanese name takes three a letter. The home's path and "/server/gorvex.sqlite"

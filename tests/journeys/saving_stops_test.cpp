@@ -10,6 +10,8 @@
 #include "kit/global_data.h"
 #include "kit/transition_scene.h"
 #include "platform/core/files.h"
+#include "progress/game_progress.h"
+#include "progress/life.h"
 #include "support/device/broken_file.h"
 #include "support/game/table_player.h"
 
@@ -77,6 +79,32 @@ TEST(SavingStops, APlayerIsToldOnceAndKeepsWhatWasSavedBefore) {
         game.BootToTitle();
         EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << row.name;
     }
+}
+
+// Room that comes back in the middle of a round: the heart and the mark of the round under way, which the full disk
+// kept back, land before the round's next save, so that a crash then still finds the round paid for and in play.
+TEST(SavingStops, OnceThereIsRoomAgainACrashStillFindsTheRoundInPlay) {
+    TempFolder folder;
+    const fs::path home = folder.path() / "home";
+    GameDriver game({.home = home});
+    game.BootToTitle();
+    const int hearts = Life::instance().num();
+    Files::FailChangesUnder(home, ENOSPC);
+    GlobalData::instance().config.gacha = false;
+    game.StartMatch();
+    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("No space left")));
+
+    Files::FailChangesUnder(home, 0);
+    TablePlayer player(game);
+    // The game saves the round at each of the player's turns.
+    ASSERT_EQ(player.WaitForQuestion(), TablePlayer::Question::Turn);
+    player.Answer();
+    ASSERT_NE(player.WaitForQuestion(), TablePlayer::Question::None);
+    game.Kill();
+    game.BootToTitle();
+    EXPECT_TRUE(GameProgress::isInRound());
+    EXPECT_EQ(Life::instance().num(), hearts - 1);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }
 
 // Where a file stands in place of the preference folder, the preferences cannot be kept, and all the rest is.

@@ -115,6 +115,56 @@ TEST(Files, WritesThatACrashCutShortLandBeforeAnyOther) {
     }
 }
 
+// A disk too full for even the list of writes: they wait for room, and nothing that comes after them gets ahead.
+TEST(Files, WritesThatFoundNoRoomLandBeforeAnyOther) {
+    struct Case {
+        const char* why;
+        std::function<void(TestDevice&)> goOn;
+        const char* d;  // what each file holds afterwards
+        const char* e;
+    };
+    const Case cases[] = {
+        {.why = "at the next write",
+         .goOn = [](TestDevice& device) { Files::WriteText(device.options.home / "z", ""); },
+         .d = "new d",
+         .e = "new e"},
+        {.why = "with the next Together",
+         .goOn =
+             [](TestDevice& device) {
+                 Files::Together([&] { Files::WriteText(device.options.home / "data" / "d", "newer d"); });
+             },
+         .d = "newer d",
+         .e = "new e"},
+        // As a crash would: every file is as it was.
+        {.why = "not in another run",
+         .goOn = [](TestDevice& device) { device.Restart(); },
+         .d = "(none)",
+         .e = "old e"},
+    };
+    for (const Case& row : cases) {
+        TestDevice device;
+        const fs::path home = device.options.home;
+        const fs::path d = home / "data" / "d";
+        const fs::path e = home / "data" / "e";
+        Files::WriteText(e, "old e");
+        Files::FailChangesUnder(home, ENOSPC);
+        EXPECT_ANY_THROW(Files::Together([&] {
+            Files::WriteText(d, "new d");
+            Files::WriteText(e, "new e");
+        })) << row.why;
+        EXPECT_ANY_THROW(Files::WriteText(home / "z", "")) << row.why;
+        Files::FailChangesUnder(home, 0);
+        EXPECT_EQ(OnDisk(d), "(none)") << row.why;
+        EXPECT_EQ(OnDisk(home / "z"), "(none)") << row.why;
+
+        row.goOn(device);
+        EXPECT_EQ(OnDisk(d), row.d) << row.why;
+        EXPECT_EQ(OnDisk(e), row.e) << row.why;
+        EXPECT_FALSE(fs::exists(home / "pending-writes")) << row.why;
+        EXPECT_THAT(device.TakeErrors(), testing::IsEmpty()) << row.why;
+    }
+}
+
 TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
     for (const bool isLinked : {false, true}) {
         const TempFolder elsewhere;
@@ -313,6 +363,18 @@ TEST(HomeLock, ReplacesALinkAndWritesNothingOutside) {
         EXPECT_EQ(Fingerprint(outside), before);
         EXPECT_FALSE(fs::is_symlink(home / "lock"));
     }
+}
+
+// A lock file that may only be read, as a copy from a read-only disk leaves it, still locks, and the start goes on.
+TEST(HomeLock, HoldsThroughALockFileThatCannotBeWritten) {
+    const TempFolder folder;
+    const fs::path home = folder.path() / "home";
+    fs::create_directories(home);
+    std::ofstream(home / "lock").flush();
+    fs::permissions(home / "lock", fs::perms::owner_read);
+    const ReadRightsDropped asAnyUser;
+    const HomeLock lock(home);
+    EXPECT_THROW(HomeLock{home}, HomeInUse);
 }
 
 TEST(Files, AFileOutOfReachIsLeftAsItIsForTheRun) {

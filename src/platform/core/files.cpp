@@ -256,6 +256,10 @@ thread_local std::optional<Held> held;
 // The home whose pending writes could not all land; nothing else may be written before they have.
 std::mutex unlandedLock;
 std::optional<fs::path> unlandedHome;
+// The writes of a Together whose list could not be written, a full disk say. They are the run's newest, so they land
+// before any other write, or merged into the next Together, as soon as the disk takes them: the files that a later
+// write changes must not get ahead of them. A new run starts without them.
+std::optional<Held> unwritten;
 
 std::optional<fs::path> HeldPath(const fs::path& path) {
     if (!held) return std::nullopt;
@@ -381,11 +385,27 @@ void LandPending(const fs::path& home) {
     Land(home, changes);
 }
 
+// With unlandedLock held.
+void LandUnlanded() {
+    if (unlandedHome) {
+        LandPending(*unlandedHome);
+        unlandedHome.reset();
+    }
+    // Once the run that held them has ended, they have no home to go to.
+    if (!unwritten || !Device::exists() || Device::current().options().home.lexically_normal() != unwritten->home) {
+        return;
+    }
+    // Once the list of writes is in place, the next start finishes them, whatever happens meanwhile.
+    WriteNow(unwritten->home / pendingFile, Encode(unwritten->changes));
+    const Held landing = *std::exchange(unwritten, std::nullopt);
+    unlandedHome = landing.home;
+    Land(landing.home, landing.changes);
+    unlandedHome.reset();
+}
+
 void LandLeftOver() {
     const std::scoped_lock lock(unlandedLock);
-    if (!unlandedHome) return;
-    LandPending(*unlandedHome);
-    unlandedHome.reset();
+    LandUnlanded();
 }
 
 bool IsDraft(const fs::directory_entry& entry) {
@@ -493,20 +513,15 @@ void Together(const std::function<void()>& action) {
     } catch (...) {
         failure = std::current_exception();
     }
-    const Changes changes = std::move(held->changes);
+    Changes changes = std::move(held->changes);
     held.reset();
 
     if (!changes.empty()) {
-        LandLeftOver();
-        // Once the list of writes is in place, the next start finishes them, whatever happens meanwhile.
-        WriteNow(home / pendingFile, Encode(changes));
-        try {
-            Land(home, changes);
-        } catch (...) {
-            const std::scoped_lock lock(unlandedLock);
-            unlandedHome = home;
-            throw;
-        }
+        const std::scoped_lock lock(unlandedLock);
+        // The newer content of a file wins.
+        if (unwritten && unwritten->home == home) changes.merge(unwritten->changes);
+        unwritten = Held{.home = home, .changes = std::move(changes)};
+        LandUnlanded();
     }
     if (failure) std::rethrow_exception(failure);
 }
@@ -544,6 +559,7 @@ void Recover(const fs::path& home) {
     }
     RemoveDrafts(home);
     const std::scoped_lock lock(unlandedLock);
+    unwritten.reset();
     unlandedHome = home.lexically_normal();
     LandPending(*unlandedHome);
     unlandedHome.reset();

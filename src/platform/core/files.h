@@ -34,8 +34,9 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 // The writes and deletes that the action makes under the home folder on this thread are held back, and land together
 // when the outermost call ends: a crash leaves all of the files old or all of them new. What the action reads sees
 // its own writes, and what it wrote before raising lands all the same. This raises when the writes cannot land: when
-// not even their list could be written, every file is as it was; else the rest land before any other write, or at
-// the next start. A file whose place is taken for good is kept as Write keeps it, and the others land without it.
+// not even their list could be written, every file is as it was, and they land before any other write of the run, or
+// with the next Together, once the disk takes them; else the rest land before any other write, or at the next start.
+// A file whose place is taken for good is kept as Write keeps it, and the others land without it.
 void Together(const std::function<void()>& action);
 // How many writes and deletes have failed in this process, so that a check can tell that each was logged once.
 int64_t FailedChanges();

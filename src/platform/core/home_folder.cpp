@@ -29,6 +29,8 @@ int OpenLockFile(const fs::path& home) {
     int file = open(path.c_str(), flags, S_IRUSR | S_IWUSR);
     // A link in its place, dangling or not, would make or hold a file elsewhere; the lock holds nothing, so it goes.
     if (file < 0 && errno == ELOOP && unlink(path.c_str()) == 0) file = open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+    // Nothing is written to it, and a lock holds on a file opened for reading as well.
+    if (file < 0 && errno == EACCES) file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write to " + home.string());
     return file;
 }
