@@ -29,8 +29,10 @@ std::pair<std::string_view, std::string_view> Cut(std::string_view text, char se
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
+// An id is named in the console's notes of refused records, so it is text of one line, without a character that a
+// terminal would act upon (DEL and the C1 controls too, such as the one that begins an escape sequence).
 std::string ReadId(std::string_view text) {
-    Require(text.size() <= MAX_ID_LENGTH && text.find(',') == text.npos && !HasControlCharacter(text), "bad id");
+    Require(text.size() <= MAX_ID_LENGTH && text.find(',') == text.npos && Text::StripControl(text) == text, "bad id");
     return std::string(text);
 }
 

@@ -33,9 +33,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Threads that move the bytes, and workers that answer the stores; a store never holds up another's connection.
+// Threads that move the bytes; a store never holds up another's connection.
 constexpr unsigned THREAD_COUNT = 4;
-constexpr size_t WORKER_COUNT = 4;
 // Kept free of connections: the database, the assets that are being sent, the library's own and, inside the game,
 // everything else that the process opens.
 constexpr size_t RESERVED_DESCRIPTORS = 128;
@@ -274,17 +273,17 @@ public:
                                                                  : "The certificate or its key cannot be read.");
         }
 
-        for (size_t i = 0; i < WORKER_COUNT; ++i) workers_.emplace_back([this] { Work(); });
+        worker_ = std::thread([this] { Work(); });
     }
 
-    // The workers answer what they have been given first: the library must not stop with a connection put aside.
+    // The worker answers what it has been given first: the library must not stop with a connection put aside.
     ~Front() {
         {
             const std::scoped_lock lock(jobsMutex_);
             isStopping_ = true;
         }
         jobAdded_.notify_all();
-        for (std::thread& worker : workers_) worker.join();
+        worker_.join();
         MHD_stop_daemon(daemon_);
     }
     Front(const Front&) = delete;
@@ -494,7 +493,9 @@ private:
     std::deque<Job> jobs_;
     bool isStopping_ = false;
 
-    std::vector<std::thread> workers_;
+    // One, which answers the stores in the order in which they came. The service answers one at a time anyway, and
+    // workers that waited for it together would let those who send store after store go first again and again.
+    std::thread worker_;
 };
 
 Server::Server(const Options& options) : service_(options) {

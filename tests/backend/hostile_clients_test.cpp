@@ -523,6 +523,43 @@ TEST_F(StarvingClients, CannotFillTheDiskWithReceipts) {
     ExpectRecordsKept();
 }
 
+// Stores are answered one at a time, in the order in which they came: clients that send store after store from many
+// addresses have at most one each before a player's, however the threads are scheduled.
+TEST_F(StarvingClients, CannotKeepAPlayersStoreWaitingBehindTheirLaterOnes) {
+    constexpr int BUSY_CLIENTS = 32;
+    // Each store asks for the time once, and takes a while, as it would on a slow disk.
+    std::atomic<int> stored = 0;
+    options.utcTicks = [this, &stored] {
+        std::this_thread::sleep_for(5ms);
+        ++stored;
+        return now.ticks();
+    };
+    Start();
+    std::vector<std::jthread> busy;
+    for (int i = 0; i < BUSY_CLIENTS; ++i) {
+        busy.emplace_back([this, from = Peer(2, i, 1)](const std::stop_token& stop) {
+            const std::string post = LengthPost(FormOf("@APPVER,3.1.0\n@USERID,busy\n@EOF"));
+            while (!stop.stop_requested()) {
+                const Socket client(*server, from);
+                client.Send(post);
+                client.Receive(60s);
+            }
+        });
+    }
+    while (stored < 4 * BUSY_CLIENTS) std::this_thread::sleep_for(10ms);
+    int most = 0;
+    for (int round = 0; round < 30; ++round) {
+        const int before = stored;
+        const Socket client(*server, "127.0.0.1");
+        client.Send(LengthPost(FormOf(KEPT_REQUEST)));
+        EXPECT_THAT(client.Receive(60s), testing::StartsWith("HTTP/1.1 200"));
+        most = std::max(most, stored - before);
+    }
+    // Its own, one of each busy client, and room for those that came while it was on its way.
+    EXPECT_LE(most, BUSY_CLIENTS * 3 / 2);
+    busy.clear();
+}
+
 // Keys and picture ids are any that a client makes up, and would otherwise pile up request after request.
 TEST_F(StarvingClients, CannotFillTheDiskWithUserData) {
     Start();
