@@ -76,7 +76,8 @@ void MakeOwnFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file)
+    : name_(file.filename().string()), connection_(nullptr, sqlite3_close) {
     RefuseLongPath(file);
     for (const char* ending : {"", "-journal", "-wal", "-shm"}) MakeOwnFile(file.string() + ending);
     // A database that may only be read would be opened so without a word, and refuse the first write.
@@ -152,7 +153,15 @@ bool Database::isInTransaction() const {
 }
 
 void Database::Check(bool isGood) const {
-    if (!isGood) throw std::runtime_error(fmt::format("server database: {}", sqlite3_errmsg(connection_.get())));
+    if (isGood) return;
+    const char* reason = sqlite3_errmsg(connection_.get());
+    // A damaged file is left as it is, for the one who keeps it to set it aside or mend it.
+    const int code = sqlite3_errcode(connection_.get());
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw std::runtime_error(
+            fmt::format("server database: {} is damaged ({}); move it out of the way", name_, reason));
+    }
+    throw std::runtime_error(fmt::format("server database: {}", reason));
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

@@ -44,6 +44,7 @@ private:
     sqlite3_stmt* Take(Sql statement);
     void Keep(Sql statement, sqlite3_stmt* prepared);
 
+    std::string name_;  // of the file, for what a failure says
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     // Statements that have run stay prepared, since preparing one took longer than running most of them. One that is
     // running is out of here, so that two callers never share it.

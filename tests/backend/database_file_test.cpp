@@ -97,6 +97,30 @@ TEST_F(DatabaseFile, AnythingButAFileInItsPlaceIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(CodeOf("ann"), code);
 }
 
+// What a failing disk leaves: the start is refused with the file's name, and its bytes are kept for mending.
+TEST_F(DatabaseFile, ADamagedDatabaseIsRefusedByNameAndLeftAsItIs) {
+    options.durable = true;
+    CodeOf("ann");
+    service.reset();
+    const std::string whole = test::Fingerprint(file());
+    for (const uintmax_t size : {uintmax_t{10'000}, uintmax_t{0}}) {
+        if (size == 0) {
+            std::ofstream(file(), std::ios::trunc) << std::string(70'000, 'x');
+        } else {
+            fs::resize_file(file(), size);
+        }
+        const std::string before = test::Fingerprint(file());
+        try {
+            Restart();
+            ADD_FAILURE() << size << " started";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("gorvex.sqlite is damaged")) << size;
+        }
+        EXPECT_EQ(test::Fingerprint(file()), before) << size;
+        EXPECT_NE(before, whole);
+    }
+}
+
 // A full disk stops a statement, and SQLite takes the whole transaction back by itself: the failure reaches the caller
 // as it is, with no second one about a rollback that had nothing left to do, and the next transaction goes through.
 TEST(FullDatabase, FailsItsTransactionAloneAndSaysOnlyWhy) {
