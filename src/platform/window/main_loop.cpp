@@ -1,6 +1,7 @@
 #include "platform/window/main_loop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,14 +34,28 @@ public:
     MainLoop(Window& window, World& world, std::function<void()> afterFirstFrame)
         : window_(window), world_(world), input_(window, world), afterFirstFrame_(std::move(afterFirstFrame)) {
         FramePace::InstallWaker();
+        // The display broke inside a call to it, often in the middle of presenting a frame: the pause saves there and
+        // the game ends, as SIGTERM would have it end, since returning would let the renderer draw into buffers that
+        // went with the display. The loss found on another thread only ends the loop.
+        Window::onDisplayLost = [this, loop = std::this_thread::get_id()] {
+            if (std::this_thread::get_id() != loop) return;
+            SetPaused(true);
+            _exit(0);
+        };
     }
-    ~MainLoop() { FramePace::RemoveWaker(); }
+    ~MainLoop() {
+        Window::onDisplayLost = nullptr;
+        FramePace::RemoveWaker();
+    }
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
 
     void Run() {
         while (!endSignalled && !Window::isDisplayLost && !world_.isQuitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            // Nothing is drawn for a display that has gone: the software renderer would write into buffers that
+            // went with it.
+            if (Window::isDisplayLost) break;
             if (world_.isPaused()) {
                 SDL_WaitEventTimeout(nullptr, pausedLookMilliseconds);
                 lastFrame_ = Clock::now();

@@ -151,7 +151,13 @@ void FollowDisplayLoss(SDL_Window* window) {
         if (!Window::isDisplayLost) Log::Warning("the connection to the display broke; the game ends");
         return 0;
     });
-    XSetIOErrorExitHandler(info.info.x11.display, [](Display*, void*) { Window::isDisplayLost = true; }, nullptr);
+    XSetIOErrorExitHandler(
+        info.info.x11.display,
+        [](Display*, void*) {
+            if (Window::isDisplayLost.exchange(true)) return;
+            if (Window::onDisplayLost) Window::onDisplayLost();
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -213,6 +219,7 @@ Vec2 Window::ToWindow(Vec2 screenPosition) const {
 }
 
 void Window::Present(const DrawList& list, Vec2 viewSize, const std::optional<Rect>& changed) {
+    if (isDisplayLost) return;
     const glm::ivec2 surface = sizeInPixels();
     const Viewport viewport{viewSize, Fit(surface)};
     const ImageSize pixels{surface.x, surface.y};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     GlRenderer& renderer() { return *renderer_; }
     // Set once the connection to the display has broken; nothing drawn reaches it any more.
     static inline std::atomic<bool> isDisplayLost = false;
+    // Called where the loss is found, inside the call to the display that met it and on that call's thread, before
+    // the call returns: the software renderer, whose buffers went with the display, must not draw on after it.
+    static inline std::function<void()> onDisplayLost;
     // Told the part of the screen that changed since the last frame, in world units, it draws and copies only that
     // part where it can; none draws the whole.
     void Present(const DrawList& list, Vec2 viewSize, const std::optional<Rect>& changed = std::nullopt);
