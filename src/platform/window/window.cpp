@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/log.h"
+#include "platform/window/x_display.h"
 
 namespace gorvex {
 namespace {
@@ -107,60 +107,6 @@ struct Window::SubBufferCopy {
     GLXDrawable drawable;
     Copy copy;
 };
-
-// Left to itself, Xlib ends the process at the first error that the display reports: a driver that cannot make its
-// context would end the game before it could say why, and a stray error in play would end it without saving.
-struct Window::DisplayErrors {
-    DisplayErrors() : earlier_(XSetErrorHandler(Note)) {
-        first_.clear();
-        isOpening_ = true;
-    }
-    ~DisplayErrors() { XSetErrorHandler(earlier_); }
-    DisplayErrors(const DisplayErrors&) = delete;
-    DisplayErrors& operator=(const DisplayErrors&) = delete;
-
-    // The first error since the handler was set, or nothing.
-    static const std::string& first() { return first_; }
-    // While the window opens, an error is the reason why it cannot, told once by whoever asked for the window.
-    static void SetOpened() { isOpening_ = false; }
-
-    static int Note(Display* display, XErrorEvent* error) {
-        char text[128] = "";
-        XGetErrorText(display, error->error_code, text, sizeof text);
-        const std::string said = fmt::format("{}, request {}.{}", text, error->request_code, error->minor_code);
-        if (first_.empty()) first_ = said;
-        if (!isOpening_) Log::Warning(fmt::format("the display refused a request: {}", said));
-        return 0;
-    }
-
-    static inline std::string first_;
-    static inline bool isOpening_ = false;
-    XErrorHandler earlier_;
-};
-
-namespace {
-
-// A display that goes away (the desktop session ends, the server stops) would make Xlib end the process at once, before
-// the match in play is saved; the game ends as when the desktop asks it to.
-void FollowDisplayLoss(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    // Xlib's own handler would end the process; this one lets it go on to the handler that may return.
-    XSetIOErrorHandler([](Display*) {
-        if (!Window::isDisplayLost) Log::Warning("the connection to the display broke; the game ends");
-        return 0;
-    });
-    XSetIOErrorExitHandler(
-        info.info.x11.display,
-        [](Display*, void*) {
-            if (Window::isDisplayLost.exchange(true)) return;
-            if (Window::onDisplayLost) Window::onDisplayLost();
-        },
-        nullptr);
-}
-
-}  // namespace
 
 Window::Window(const std::string& title, ScreenSize screen)
     : screen_(screen.width, screen.height),

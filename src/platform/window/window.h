@@ -14,6 +14,8 @@ struct SDL_Window;
 
 namespace gorvex {
 
+class DisplayErrors;
+
 class Window {
 public:
     // Raises, with a reason of one line, when there is no display or no OpenGL.
@@ -54,7 +56,6 @@ private:
     static std::optional<Rect> PartToDraw(const Rect& changed, const Viewport& viewport, glm::ivec2 surface);
 
     struct SubBufferCopy;
-    struct DisplayErrors;
 
     Vec2 screen_;
     Video video_;
