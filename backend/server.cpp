@@ -88,6 +88,17 @@ Endpoint EndpointOf(const sockaddr* socketAddress) {
     return {text.data(), ntohs(address.sin_port), "4" + std::string(bytes, bytes + 4)};
 }
 
+// The peer as limits name it in the log and in the service: the IPv4 address, or the /64 of an IPv6 one.
+std::string PeerText(const sockaddr* socketAddress) {
+    const Endpoint endpoint = EndpointOf(socketAddress);
+    if (endpoint.peer.front() == '4') return endpoint.address;
+    in6_addr prefix{};
+    std::memcpy(prefix.s6_addr, endpoint.peer.data() + 1, 8);
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET6, &prefix, text.data(), text.size());
+    return fmt::format("{}/64", text.data());
+}
+
 Endpoint LocalEndpointOf(int socket) {
     sockaddr_storage storage{};
     socklen_t size = sizeof storage;
@@ -177,6 +188,9 @@ MHD_Response* ResponseOf(Response& answer) {
     }
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+    if (answer.retryAfter > 0) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(answer.retryAfter).c_str());
+    }
     return response;
 }
 
@@ -472,10 +486,12 @@ private:
     Request RequestOf(MHD_Connection* connection, Exchange& exchange, const char* url, const char* method) const {
         const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const Endpoint local = LocalEndpointOf(info->connect_fd);
+        const auto* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         return {.method = method,
                 .path = DecodePath(url),
                 .body = std::move(exchange.body),
-                .origin = server_.OriginOf(local.address, local.port)};
+                .origin = server_.OriginOf(local.address, local.port),
+                .peer = PeerText(client->client_addr)};
     }
 
     Server& server_;
