@@ -47,7 +47,9 @@ Endpoint EndpointOf(const sockaddr* socketAddress) {
 Admission::Admission(Limits limits, GiveUp giveUp, std::function<Clock::time_point()> now)
     : limits_(limits), giveUp_(std::move(giveUp)), now_(std::move(now)) {}
 
-bool Admission::IsFull() const { return places_.size() + openFiles_ - evicting_ >= limits_.places; }
+bool Admission::IsFull() const {
+    return places_.size() + openFiles_ - evicting_ >= limits_.places;
+}
 
 bool Admission::MayEnter(const std::string& peer) const {
     const std::scoped_lock lock(mutex_);
@@ -124,7 +126,9 @@ Admission::Counts Admission::counts() const {
                                        [](const auto& entry) { return entry.second.waitingSince.has_value(); });
     return {.connections = places_.size(),
             .waiting = static_cast<size_t>(waiting),
-            .openFiles = openFiles_, .evicting = evicting_, .evictions = evictions_};
+            .openFiles = openFiles_,
+            .evicting = evicting_,
+            .evictions = evictions_};
 }
 
 }  // namespace gorvex::backend

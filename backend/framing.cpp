@@ -28,7 +28,8 @@ bool IsFramedAmbiguously(const std::vector<HeaderLine>& head) {
         if (IsNamed(name, "Content-Length")) lengths.emplace_back(line.value);
         if (IsNamed(name, "Transfer-Encoding")) codings.emplace_back(line.value);
     }
-    const bool isLengthOne = std::ranges::all_of(lengths, [&](std::string_view length) { return length == lengths[0]; });
+    const bool isLengthOne =
+        std::ranges::all_of(lengths, [&](std::string_view length) { return length == lengths[0]; });
     const bool isChunked = codings.size() == 1 && IsNamed(codings[0], "chunked");
     return isOdd || !isLengthOne || (!codings.empty() && (!isChunked || !lengths.empty()));
 }

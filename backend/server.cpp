@@ -178,15 +178,13 @@ class Server::Front {
 public:
     Front(Server& server, const Options& options, const FrontLimits& limits, int listening, size_t connectionLimit)
         : server_(server),
-          admission_({.places = connectionLimit,
-                      .perPeer = MAX_CONNECTIONS_PER_PEER,
-                      .evictingAtOnce = EVICTING_AT_ONCE},
-                     [this](Admission::Connection connection, int socket) { GiveUp(connection, socket); }),
+          admission_(
+              {.places = connectionLimit, .perPeer = MAX_CONNECTIONS_PER_PEER, .evictingAtOnce = EVICTING_AT_ONCE},
+              [this](Admission::Connection connection, int socket) { GiveUp(connection, socket); }),
           files_([this] { admission_.OpenFile(); }, [this] { admission_.CloseFile(); }),
           budget_(limits.gathered, limits.keptForSmall, SMALL_BODY_SIZE),
           stores_({.perPeer = MAX_STORES_WAITING_PER_PEER, .wait = limits.storeWait}) {
-        unsigned flags =
-            MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
         std::string certificate;
         std::string key;
         if (!options.certificate.empty()) {
@@ -365,8 +363,8 @@ private:
                 }
                 lock.unlock();
                 front.admission_.MarkWaiting(connection, false);
-                return front.Queue(connection,
-                                   {.status = Status::TooManyRequests, .body = "busy", .retryAfter = STORE_RETRY_SECONDS});
+                return front.Queue(
+                    connection, {.status = Status::TooManyRequests, .body = "busy", .retryAfter = STORE_RETRY_SECONDS});
             }
             lock.unlock();
             front.admission_.MarkWaiting(connection, false);
@@ -463,7 +461,9 @@ Server::Server(const Options& options, const FrontLimits& limits) : service_(opt
 
 Server::~Server() = default;
 
-FrontCounts Server::counts() const { return front_->counts(); }
+FrontCounts Server::counts() const {
+    return front_->counts();
+}
 
 // Never from the request: a client could name any host there and have it handed on to others.
 std::string Server::OriginOf(const std::string& localAddress, int localPort) const {

@@ -74,7 +74,9 @@ TEST(Admission, GivesUpTheConnectionThatKeptTheServerWaitingLongest) {
          .moves = {{'f', 0}, {'s', 1}, {'s', 2}, {'s', 3}},
          .shut = {1},
          .connections = 3},
-        {.why = "a closed file gives it back", .moves = {{'f', 0}, {'c', 0}, {'s', 1}, {'s', 2}, {'s', 3}}, .shut = {},
+        {.why = "a closed file gives it back",
+         .moves = {{'f', 0}, {'c', 0}, {'s', 1}, {'s', 2}, {'s', 3}},
+         .shut = {},
          .connections = 3},
         {.why = "beyond the share of a peer",
          .moves = {{'s', 1, "a"}, {'s', 2, "a"}, {'s', 3, "a"}},
@@ -96,8 +98,9 @@ TEST(Admission, GivesUpTheConnectionThatKeptTheServerWaitingLongest) {
     for (const Case& test : cases) {
         auto now = std::chrono::steady_clock::time_point{};
         std::vector<int> shut;
-        Admission admission({.places = 3, .perPeer = 2, .evictingAtOnce = 2},
-                            [&](Admission::Connection, int socket) { shut.push_back(socket); }, [&] { return now; });
+        Admission admission(
+            {.places = 3, .perPeer = 2, .evictingAtOnce = 2},
+            [&](Admission::Connection, int socket) { shut.push_back(socket); }, [&] { return now; });
         for (const Move& move : test.moves) {
             now += 1s;
             const auto* connection = reinterpret_cast<Admission::Connection>(static_cast<intptr_t>(move.connection));

@@ -65,8 +65,11 @@ TEST(BodyBudget, KeepsRoomForSmallBodiesAndRunsOutForAll) {
     // 100 bytes in all, 30 kept for bodies of up to 10.
     const Case cases[] = {
         {.why = "large ones stop short of the part kept", .sizes = {40, 40}, .taken = {true, false}},
-        {.why = "small ones take it", .sizes = {40, 30, 10, 10, 10, 10}, .taken = {true, true, true, true, true, false}},
-        {.why = "small ones run out too", .sizes = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+        {.why = "small ones take it",
+         .sizes = {40, 30, 10, 10, 10, 10},
+         .taken = {true, true, true, true, true, false}},
+        {.why = "small ones run out too",
+         .sizes = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
          .taken = {true, true, true, true, true, true, true, true, true, true, false}},
         {.why = "a body past its small size", .sizes = {65, 10, 11}, .taken = {true, true, false}},
     };

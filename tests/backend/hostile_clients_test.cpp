@@ -686,7 +686,6 @@ TEST_F(StarvingClients, KeepDescriptorsForTheLastConnectionUnderALowHardLimit) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-
 // A store that waits its turn for too long is refused with a time to come again and changes nothing; a peer with its
 // share of stores waiting is refused at once.
 TEST_F(StarvingClients, AreToldToComeAgainWhenTheirStoresWaitTooLong) {
@@ -755,7 +754,9 @@ TEST_F(StarvingClients, GiveBackEveryPlaceThatTheLibraryDrops) {
     };
     const Case cases[] = {
         {.why = "handshake garbage", .bytes = "\x16\x03\x01\x00\x05hello\r\n\r\n", .clients = 40},
-        {.why = "beyond the address's count", .bytes = "\x16\x03\x01", .clients = Server::MAX_CONNECTIONS_PER_PEER + 40},
+        {.why = "beyond the address's count",
+         .bytes = "\x16\x03\x01",
+         .clients = Server::MAX_CONNECTIONS_PER_PEER + 40},
     };
     for (const Case& test : cases) {
         {
