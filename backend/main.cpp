@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "backend/server.h"
+#include "platform/core/descriptors.h"
 #include "platform/core/device.h"
 
 namespace {
@@ -22,6 +23,8 @@ sigset_t BlockStopSignals() {
 
 void Serve(const gorvex::backend::Options& options) {
     const sigset_t signals = BlockStopSignals();
+    // Each connection holds a descriptor: the server takes as many as the process may open.
+    gorvex::RaiseDescriptorLimit();
     gorvex::backend::Server server(options);
     fmt::print("Listening on {}\nSettings: {}\n", server.url(), server.service().operatorPath().string());
     std::fflush(stdout);

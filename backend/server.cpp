@@ -1,23 +1,17 @@
 #include "backend/server.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
-#include <charconv>
 #include <condition_variable>
+#include <cstdarg>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,7 +20,13 @@
 
 #include <fmt/format.h>
 
+#include "backend/admission.h"
+#include "backend/body_budget.h"
+#include "backend/framing.h"
+#include "backend/shared_files.h"
+#include "backend/store_queue.h"
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace gorvex::backend {
 namespace {
@@ -35,14 +35,18 @@ using Clock = std::chrono::steady_clock;
 
 // Threads that move the bytes; a store never holds up another's connection.
 constexpr unsigned THREAD_COUNT = 4;
-// Kept free of connections: the database, the assets that are being sent, the library's own and, inside the game,
+// Kept free of connections and the files that they send: the database, the library's own and, inside the game,
 // everything else that the process opens.
 constexpr size_t RESERVED_DESCRIPTORS = 128;
 // The connection's whole head, its trailers and what the library needs to read and write, all in one pool.
 constexpr size_t CONNECTION_MEMORY = size_t{32} << 10;
-// Connections given up for newcomers while the library has yet to close them: a few beyond the limit, well within
-// the descriptors kept free.
-constexpr size_t EVICTING_AT_ONCE = 32;
+// Connections given up for newcomers while the library has yet to close them: enough for thousands of reconnects a
+// second, and within the descriptors kept free.
+constexpr size_t EVICTING_AT_ONCE = 96;
+// Seconds after which a store refused for its turn may come again.
+constexpr int STORE_RETRY_SECONDS = 2;
+// The library's own complaints, such as refused connections, reach the log at most this often.
+constexpr auto LIBRARY_LOG_GAP = std::chrono::minutes(1);
 
 bool IsLoopback(const std::string& address) {
     in_addr parsed{};
@@ -61,44 +65,6 @@ std::string HostOf(const std::string& address, int port) {
                                                   : fmt::format("[{}]:{}", address, port);
 }
 
-struct Endpoint {
-    std::string address;
-    int port = 0;
-    std::string peer;  // the part of the address that counts as one peer
-};
-
-// IPv4 addresses in IPv6 form are read as IPv4, so that both count as the same peer.
-Endpoint EndpointOf(const sockaddr* socketAddress) {
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (socketAddress->sa_family == AF_INET6) {
-        const auto& address = *reinterpret_cast<const sockaddr_in6*>(socketAddress);
-        const auto* bytes = address.sin6_addr.s6_addr;
-        if (!IN6_IS_ADDR_V4MAPPED(&address.sin6_addr)) {
-            inet_ntop(AF_INET6, &address.sin6_addr, text.data(), text.size());
-            return {text.data(), ntohs(address.sin6_port), std::string("6", 1) + std::string(bytes, bytes + 8)};
-        }
-        in_addr v4{};
-        std::memcpy(&v4, bytes + 12, sizeof v4);
-        inet_ntop(AF_INET, &v4, text.data(), text.size());
-        return {text.data(), ntohs(address.sin6_port), "4" + std::string(bytes + 12, bytes + 16)};
-    }
-    const auto& address = *reinterpret_cast<const sockaddr_in*>(socketAddress);
-    inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
-    const auto* bytes = reinterpret_cast<const char*>(&address.sin_addr);
-    return {text.data(), ntohs(address.sin_port), "4" + std::string(bytes, bytes + 4)};
-}
-
-// The peer as limits name it in the log and in the service: the IPv4 address, or the /64 of an IPv6 one.
-std::string PeerText(const sockaddr* socketAddress) {
-    const Endpoint endpoint = EndpointOf(socketAddress);
-    if (endpoint.peer.front() == '4') return endpoint.address;
-    in6_addr prefix{};
-    std::memcpy(prefix.s6_addr, endpoint.peer.data() + 1, 8);
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    inet_ntop(AF_INET6, &prefix, text.data(), text.size());
-    return fmt::format("{}/64", text.data());
-}
-
 Endpoint LocalEndpointOf(int socket) {
     sockaddr_storage storage{};
     socklen_t size = sizeof storage;
@@ -106,15 +72,10 @@ Endpoint LocalEndpointOf(int socket) {
     return EndpointOf(reinterpret_cast<const sockaddr*>(&storage));
 }
 
-// A process starts with the soft limit of its parent, 1,024 on most desktops, and may raise it to the hard one.
-size_t RaiseDescriptorLimit() {
+// The descriptors that the process may open now; the program raises the limit where it may.
+size_t DescriptorLimit() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
-    if (limit.rlim_cur < limit.rlim_max) {
-        rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max;
-        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
-    }
     return static_cast<size_t>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
 }
 
@@ -150,35 +111,11 @@ size_t KeepEscapes(void* /*context*/, MHD_Connection* /*connection*/, char* text
     return std::strlen(text);
 }
 
-std::string DecodePath(std::string_view path) {
-    std::string decoded;
-    decoded.reserve(path.size());
-    for (size_t i = 0; i < path.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = path.data() + i + 1;
-        if (path[i] == '%' && i + 2 < path.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            decoded += static_cast<char>(byte);
-            i += 2;
-        } else {
-            decoded += path[i];
-        }
-    }
-    return decoded;
-}
-
-MHD_Response* ResponseOf(Response& answer) {
+MHD_Response* ResponseOf(Response& answer, SharedFiles& files) {
     MHD_Response* response = nullptr;
     if (!answer.file.empty()) {
-        // Sent from the disk as the client takes it, so that a slow reader holds a descriptor, not the file.
-        const int file = open(answer.file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status{};
-        if (file >= 0 && fstat(file, &status) == 0) {
-            response = MHD_create_response_from_fd(static_cast<size_t>(status.st_size), file);
-        }
-        if (response == nullptr) {
-            if (file >= 0) close(file);
-            answer = {.status = Status::ServerError};
-        }
+        response = files.ResponseOf(answer.file);
+        if (response == nullptr) answer = {.status = Status::ServerError};
     }
     if (response == nullptr) {
         // Handed over, not copied: the library frees it when the last byte has gone.
@@ -194,60 +131,60 @@ MHD_Response* ResponseOf(Response& answer) {
     return response;
 }
 
-// A last answer closes the connection once it has gone, so that nothing that follows it is read as a request.
-bool Queue(MHD_Connection* connection, Response answer, bool isLast = false) {
-    MHD_Response* response = ResponseOf(answer);
-    if (isLast) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
-    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
-    MHD_destroy_response(response);
-    return queued == MHD_YES;
-}
-
 std::string ValueOf(MHD_Connection* connection, const char* header) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, header);
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// A head whose body another reader could frame otherwise: a length beside chunks, lengths that differ, a coding
-// other than chunks, a name with blanks before its colon, or a carriage return within a line, which some read as the
-// end of that header and others as part of it.
-bool IsFramedAmbiguously(MHD_Connection* connection) {
-    struct Seen {
-        std::vector<std::string> lengths;
-        std::vector<std::string> codings;
-        bool isOdd = false;
-    } seen;
+std::vector<HeaderLine> HeadOf(MHD_Connection* connection) {
+    std::vector<HeaderLine> head;
     MHD_get_connection_values_n(
         connection, MHD_HEADER_KIND,
         [](void* context, MHD_ValueKind /*kind*/, const char* key, size_t keySize, const char* value,
            size_t valueSize) {
-            auto& found = *static_cast<Seen*>(context);
-            const std::string_view name(key, keySize);
-            const std::string_view text(value == nullptr ? "" : value, value == nullptr ? 0 : valueSize);
-            const auto isBroken = [](std::string_view part) { return part.find('\r') != part.npos; };
-            if (name.empty() || name.back() == ' ' || name.back() == '\t' || isBroken(name) || isBroken(text)) {
-                found.isOdd = true;
-            }
-            if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) found.lengths.emplace_back(text);
-            if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) found.codings.emplace_back(text);
+            static_cast<std::vector<HeaderLine>*>(context)->push_back(
+                {.name = std::string(key, keySize), .value = value == nullptr ? "" : std::string(value, valueSize)});
             return MHD_YES;
         },
-        &seen);
-    const bool isLengthOne =
-        std::ranges::all_of(seen.lengths, [&](const auto& length) { return length == seen.lengths[0]; });
-    const bool isChunked = seen.codings.size() == 1 && strcasecmp(seen.codings[0].c_str(), "chunked") == 0;
-    return seen.isOdd || !isLengthOne || (!seen.codings.empty() && (!isChunked || !seen.lengths.empty()));
+        &head);
+    return head;
+}
+
+// A line for each refused connection would let clients fill the log, so one a minute stands for the rest.
+void LogLibrary(void* /*context*/, const char* format, va_list arguments) {
+    static std::mutex mutex;
+    static std::optional<Clock::time_point> last;
+    static size_t unsaid = 0;
+    const std::scoped_lock lock(mutex);
+    if (last && Clock::now() - *last < LIBRARY_LOG_GAP) {
+        ++unsaid;
+        return;
+    }
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    std::string line = text.data();
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    Log::Warning(unsaid == 0 ? fmt::format("Server: {}", line)
+                             : fmt::format("Server: {} ({} more since the last)", line, unsaid));
+    last = Clock::now();
+    unsaid = 0;
 }
 
 }  // namespace
 
-// The library frames the requests, keeps the connections and sends the answers; this side counts the peers, gathers
-// the bodies under their limits and hands each whole request to the service.
+// The library frames the requests, keeps the connections and sends the answers; this side admits the connections,
+// gathers the bodies under their budget and hands each whole request to the service, a store in its turn.
 class Server::Front {
 public:
-    Front(Server& server, const Options& options, int listening, size_t connectionLimit)
-        : server_(server), connectionLimit_(connectionLimit) {
-        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    Front(Server& server, const Options& options, const FrontLimits& limits, int listening, size_t connectionLimit)
+        : server_(server),
+          admission_(
+              {.places = connectionLimit, .perPeer = MAX_CONNECTIONS_PER_PEER, .evictingAtOnce = EVICTING_AT_ONCE},
+              [this](Admission::Connection connection, int socket) { GiveUp(connection, socket); }),
+          files_([this] { admission_.OpenFile(); }, [this] { admission_.CloseFile(); }),
+          budget_(limits.gathered, limits.keptForSmall, SMALL_BODY_SIZE),
+          stores_({.perPeer = MAX_STORES_WAITING_PER_PEER, .wait = limits.storeWait}) {
+        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
         std::string certificate;
         std::string key;
         if (!options.certificate.empty()) {
@@ -260,12 +197,17 @@ public:
                 throw std::runtime_error("The certificate or its key cannot be read.");
             }
         }
-        // The library's own limit stands behind this side's, which counts every thread's connections together.
+        // The library's own limits stand behind this side's: its count in all is per thread, and it counts an IPv6
+        // address whole where this side counts its /64. Both refuse before a connection is made, so neither can
+        // hold a place of this side's.
         const auto backstop = static_cast<unsigned>(connectionLimit * THREAD_COUNT);
         std::vector<MHD_OptionItem> items = {
+            // First, so that the library says nothing anywhere else.
+            {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&LogLibrary), nullptr},
             {MHD_OPTION_LISTEN_SOCKET, listening, nullptr},
             {MHD_OPTION_THREAD_POOL_SIZE, THREAD_COUNT, nullptr},
             {MHD_OPTION_CONNECTION_LIMIT, backstop, nullptr},
+            {MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(MAX_CONNECTIONS_PER_PEER), nullptr},
             {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(IDLE_TIME.count()), nullptr},
             {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(CONNECTION_MEMORY), nullptr},
             {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&KeepEscapes), nullptr},
@@ -293,113 +235,99 @@ public:
     // The worker answers what it has been given first: the library must not stop with a connection put aside.
     ~Front() {
         {
-            const std::scoped_lock lock(jobsMutex_);
+            const std::scoped_lock lock(storesMutex_);
             isStopping_ = true;
         }
-        jobAdded_.notify_all();
+        storeAdded_.notify_all();
         worker_.join();
         MHD_stop_daemon(daemon_);
     }
     Front(const Front&) = delete;
     Front& operator=(const Front&) = delete;
 
+    FrontCounts counts() const {
+        const Admission::Counts admitted = admission_.counts();
+        size_t waiting = 0;
+        {
+            const std::scoped_lock lock(storesMutex_);
+            waiting = stores_.size();
+        }
+        return {.connections = admitted.connections,
+                .waiting = admitted.waiting,
+                .openFiles = admitted.openFiles,
+                .evicting = admitted.evicting,
+                .evictions = admitted.evictions,
+                .storesWaiting = waiting,
+                .bodyBytes = budget_.lent()};
+    }
+
 private:
     // What one request has gathered so far.
     struct Exchange {
         std::string body;
         Clock::time_point since = Clock::now();
-        size_t borrowed = 0;             // of the shared budget
-        std::optional<Response> answer;  // from a worker
+        size_t borrowed = 0;             // of the shared budget, until the exchange ends
+        std::optional<Response> answer;  // from the worker
     };
 
-    struct Job {
-        MHD_Connection* connection = nullptr;
+    struct Store {
         Exchange* exchange = nullptr;
         Request request;
     };
 
-    // An open connection, and since when it has brought nothing while the next move is its own: in its TLS
-    // handshake, its head or its body, or between requests. Unset while it is answered.
-    struct Place {
-        int socket = -1;
-        std::string peer;
-        std::optional<Clock::time_point> waitingSince = Clock::now();
-        bool isEvicted = false;
-    };
-
     static MHD_Result Admit(void* self, const sockaddr* address, socklen_t /*size*/) {
-        return static_cast<Front*>(self)->Take(EndpointOf(address).peer) ? MHD_YES : MHD_NO;
+        return static_cast<Front*>(self)->admission_.MayEnter(EndpointOf(address).peer) ? MHD_YES : MHD_NO;
     }
 
-    // Counts the connection at once, so that two threads that accept together cannot both take the last place.
-    bool Take(const std::string& peer) {
-        const std::scoped_lock lock(mutex_);
-        size_t& count = peers_[peer];
-        if (count >= MAX_CONNECTIONS_PER_PEER || (connections_ - evicted_ >= connectionLimit_ && !Evict())) {
-            if (count == 0) peers_.erase(peer);
-            return false;
-        }
-        ++count;
-        ++connections_;
-        return true;
-    }
-
-    // When all places are taken, the connection that has kept the server waiting longest gives its place up: clients
-    // from many addresses that send their heads a byte at a time, or stop after a head, would otherwise keep every
-    // other out. An ordinary request comes at once, so its connection is never the one that has been waited for
-    // longest; one that is being answered is never given up. Those given up count until the library has closed
-    // them, at most a few beyond the limit.
-    bool Evict() {
-        if (evicted_ >= EVICTING_AT_ONCE) return false;
-        Place* oldest = nullptr;
-        for (auto& [connection, place] : places_) {
-            if (place.waitingSince && !place.isEvicted &&
-                (oldest == nullptr || place.waitingSince < oldest->waitingSince)) {
-                oldest = &place;
-            }
-        }
-        if (oldest == nullptr) return false;
-        // Only shut: the library closes the descriptor once it sees the connection end, and never twice.
-        shutdown(oldest->socket, SHUT_RDWR);
-        oldest->isEvicted = true;
-        ++evicted_;
-        return true;
-    }
-
+    // Told before the library closes the descriptor, so that no other connection can have it yet; every connection
+    // that is told started is told closed.
     static void Connected(void* self, MHD_Connection* connection, void** /*context*/,
                           MHD_ConnectionNotificationCode code) {
-        auto& front = *static_cast<Front*>(self);
-        const std::scoped_lock lock(front.mutex_);
+        Admission& admission = static_cast<Front*>(self)->admission_;
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            front.places_[connection] = {.socket = socket->connect_fd, .peer = EndpointOf(address->client_addr).peer};
-            return;
+            admission.Start(connection, socket->connect_fd, EndpointOf(address->client_addr).peer);
+        } else {
+            admission.End(connection);
         }
-        // Told before the library closes the descriptor, so that no other connection can have it yet.
-        const auto place = front.places_.find(connection);
-        if (place == front.places_.end()) return;
-        --front.connections_;
-        front.evicted_ -= place->second.isEvicted;
-        const auto peer = front.peers_.find(place->second.peer);
-        if (peer != front.peers_.end() && --peer->second == 0) front.peers_.erase(peer);
-        front.places_.erase(place);
     }
 
-    void MarkWaiting(MHD_Connection* connection, bool isWaiting) {
-        const std::scoped_lock lock(mutex_);
-        const auto place = places_.find(connection);
-        if (place == places_.end()) return;
-        place->second.waitingSince = isWaiting ? std::optional(Clock::now()) : std::nullopt;
+    // Under the admission's lock. A store that waits its turn is refused, so that its connection ends as soon as
+    // it is resumed.
+    void GiveUp(Admission::Connection connection, int socket) {
+        shutdown(socket, SHUT_RDWR);
+        const std::scoped_lock lock(storesMutex_);
+        if (stores_.Withdraw(connection)) Refuse(connection);
+    }
+
+    // Under the stores' lock: answers a store without storing it.
+    void Refuse(StoreQueue::Ticket ticket) {
+        auto* connection = const_cast<MHD_Connection*>(static_cast<const MHD_Connection*>(ticket));
+        const auto store = waiting_.find(connection);
+        store->second.exchange->answer =
+            Response{.status = Status::Unavailable, .body = "busy", .retryAfter = STORE_RETRY_SECONDS};
+        waiting_.erase(store);
+        MHD_resume_connection(connection);
     }
 
     static void Completed(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode /*code*/) {
-        const auto* exchange = static_cast<Exchange*>(*context);
+        auto* exchange = static_cast<Exchange*>(*context);
         if (exchange == nullptr) return;
-        static_cast<Front*>(self)->MarkWaiting(connection, true);
-        static_cast<Front*>(self)->gathered_ -= exchange->borrowed;
+        Front& front = *static_cast<Front*>(self);
+        front.admission_.MarkWaiting(connection, true);
+        front.budget_.Return(exchange->borrowed);
         delete exchange;
         *context = nullptr;
+    }
+
+    // A last answer closes the connection once it has gone, so that nothing that follows it is read as a request.
+    MHD_Result Queue(MHD_Connection* connection, Response answer, bool isLast = false) {
+        MHD_Response* response = ResponseOf(answer, files_);
+        if (isLast) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+        MHD_destroy_response(response);
+        return queued;
     }
 
     static MHD_Result Answer(void* self, MHD_Connection* connection, const char* url, const char* method,
@@ -408,77 +336,78 @@ private:
         Front& front = *static_cast<Front*>(self);
         if (exchange == nullptr) {
             exchange = new Exchange;
-            front.MarkWaiting(connection, true);
-            return front.Begin(connection, method) ? MHD_YES : MHD_NO;
+            front.admission_.MarkWaiting(connection, true);
+            return front.Begin(connection, method);
         }
         if (*size > 0) {
-            front.MarkWaiting(connection, true);
+            front.admission_.MarkWaiting(connection, true);
             const bool isKept = front.Gather(*exchange, std::string_view(data, *size));
             *size = 0;
             return isKept ? MHD_YES : MHD_NO;
         }
-        front.MarkWaiting(connection, false);
-        if (exchange->answer) return Queue(connection, std::move(*exchange->answer)) ? MHD_YES : MHD_NO;
+        front.admission_.MarkWaiting(connection, false);
+        if (exchange->answer) return front.Queue(connection, std::move(*exchange->answer));
         Request request = front.RequestOf(connection, *exchange, url, method);
-        // What only reads is answered at once; a store waits for the database, so a worker takes it, and the
-        // connection is put aside until its answer is there.
+        // What only reads is answered at once; a store waits for the database, so the worker takes it in its turn,
+        // and the connection is put aside meanwhile, waiting as much as one that has yet to send its head.
         if (request.method == MHD_HTTP_METHOD_POST) {
-            std::unique_lock lock(front.jobsMutex_);
+            front.admission_.MarkWaiting(connection, true);
+            std::unique_lock lock(front.storesMutex_);
             if (!front.isStopping_) {
-                MHD_suspend_connection(connection);
-                front.jobs_.push_back({.connection = connection, .exchange = exchange, .request = std::move(request)});
+                if (front.stores_.Add(connection, request.peer, Clock::now())) {
+                    MHD_suspend_connection(connection);
+                    front.waiting_[connection] = {.exchange = exchange, .request = std::move(request)};
+                    lock.unlock();
+                    front.storeAdded_.notify_one();
+                    return MHD_YES;
+                }
                 lock.unlock();
-                front.jobAdded_.notify_one();
-                return MHD_YES;
+                front.admission_.MarkWaiting(connection, false);
+                return front.Queue(
+                    connection, {.status = Status::TooManyRequests, .body = "busy", .retryAfter = STORE_RETRY_SECONDS});
             }
+            lock.unlock();
+            front.admission_.MarkWaiting(connection, false);
         }
-        return Queue(connection, front.server_.service().Handle(request)) ? MHD_YES : MHD_NO;
+        return front.Queue(connection, front.server_.service().Handle(request));
     }
 
+    // One, which answers the stores one at a time as the database does, peers in turn: workers that waited for it
+    // together would let those who send store after store go first again and again.
     void Work() {
-        std::unique_lock lock(jobsMutex_);
+        std::unique_lock lock(storesMutex_);
         for (;;) {
-            jobAdded_.wait(lock, [this] { return isStopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
+            storeAdded_.wait(lock, [this] { return isStopping_ || stores_.size() > 0; });
+            if (isStopping_ && stores_.size() == 0) return;
+            std::vector<StoreQueue::Ticket> expired;
+            const auto next = stores_.Next(Clock::now(), expired);
+            for (const StoreQueue::Ticket ticket : expired) Refuse(ticket);
+            if (!next) continue;
+            auto* connection = const_cast<MHD_Connection*>(static_cast<const MHD_Connection*>(*next));
+            const auto found = waiting_.find(connection);
+            Store store = std::move(found->second);
+            waiting_.erase(found);
             lock.unlock();
-            job.exchange->answer = server_.service().Handle(job.request);
-            MHD_resume_connection(job.connection);
+            admission_.MarkWaiting(connection, false);
+            store.exchange->answer = server_.service().Handle(store.request);
+            MHD_resume_connection(connection);
             lock.lock();
         }
     }
 
     // Refuses at once what the head already shows to be unfit; the library then closes the connection.
-    bool Begin(MHD_Connection* connection, std::string_view method) {
-        if (IsFramedAmbiguously(connection)) return Queue(connection, {.status = Status::BadRequest}, true);
-        if (method != MHD_HTTP_METHOD_POST) return true;
-        const std::string length = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-        uint64_t declared = 0;
-        std::from_chars(length.data(), length.data() + length.size(), declared);
-        if (declared > MAX_BODY_SIZE) return Queue(connection, {.status = Status::TooLarge});
-        // Bodies are taken as they come: a compressed one would be read by nothing.
-        const std::string encoding = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
-        if (!encoding.empty() && encoding != "identity") return Queue(connection, {.status = Status::UnsupportedMedia});
-        return true;
+    MHD_Result Begin(MHD_Connection* connection, std::string_view method) {
+        if (IsFramedAmbiguously(HeadOf(connection))) return Queue(connection, {.status = Status::BadRequest}, true);
+        const auto refusal = RefusalOf(method, ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH),
+                                       ValueOf(connection, MHD_HTTP_HEADER_CONTENT_ENCODING));
+        return refusal ? Queue(connection, {.status = *refusal}) : MHD_YES;
     }
 
     // False closes the connection without an answer: the library sends none while a body is still on its way.
     bool Gather(Exchange& exchange, std::string_view bytes) {
-        const auto elapsed = Clock::now() - exchange.since;
-        const auto earned = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(static_cast<double>(exchange.body.size()) / MIN_BODY_RATE));
-        if (elapsed > BODY_GRACE + earned) return false;
-        if (exchange.body.size() + bytes.size() > MAX_BODY_SIZE) return false;
+        if (IsTooSlow(Clock::now() - exchange.since, exchange.body.size(), MIN_BODY_RATE, BODY_GRACE)) return false;
         const size_t size = exchange.body.size() + bytes.size();
-        if (size > SMALL_BODY_SIZE) {
-            const size_t wanted = size - SMALL_BODY_SIZE - exchange.borrowed;
-            if (gathered_.fetch_add(wanted) + wanted > MAX_GATHERED) {
-                gathered_ -= wanted;
-                return false;
-            }
-            exchange.borrowed += wanted;
-        }
+        if (size > MAX_BODY_SIZE || !budget_.Grow(exchange.borrowed, size)) return false;
         exchange.body.append(bytes);
         return true;
     }
@@ -491,30 +420,25 @@ private:
                 .path = DecodePath(url),
                 .body = std::move(exchange.body),
                 .origin = server_.OriginOf(local.address, local.port),
-                .peer = PeerText(client->client_addr)};
+                .peer = EndpointOf(client->client_addr).peerText};
     }
 
     Server& server_;
-    const size_t connectionLimit_;
+    Admission admission_;
+    SharedFiles files_;
+    BodyBudget budget_;
     MHD_Daemon* daemon_ = nullptr;
-    std::atomic<size_t> gathered_ = 0;
-    std::mutex mutex_;  // guards what follows
-    size_t connections_ = 0;
-    std::map<std::string, size_t> peers_;
-    std::map<MHD_Connection*, Place> places_;
-    size_t evicted_ = 0;  // of the connections, those given up and not yet closed
 
-    std::mutex jobsMutex_;  // guards what follows
-    std::condition_variable jobAdded_;
-    std::deque<Job> jobs_;
+    mutable std::mutex storesMutex_;  // guards what follows; taken after the admission's lock, never before
+    std::condition_variable storeAdded_;
+    StoreQueue stores_;
+    std::map<MHD_Connection*, Store> waiting_;
     bool isStopping_ = false;
 
-    // One, which answers the stores in the order in which they came. The service answers one at a time anyway, and
-    // workers that waited for it together would let those who send store after store go first again and again.
     std::thread worker_;
 };
 
-Server::Server(const Options& options) : service_(options) {
+Server::Server(const Options& options, const FrontLimits& limits) : service_(options) {
     if (options.certificate.empty() && options.key.empty()) {
         if (!IsLoopback(options.address)) {
             throw std::runtime_error(fmt::format("Listening on {} needs a certificate and its key.", options.address));
@@ -523,7 +447,7 @@ Server::Server(const Options& options) : service_(options) {
         scheme_ = "https";
     }
 
-    const size_t descriptors = RaiseDescriptorLimit();
+    const size_t descriptors = DescriptorLimit();
     connectionLimit_ = std::min(
         MAX_CONNECTIONS, descriptors > 2 * RESERVED_DESCRIPTORS ? descriptors - RESERVED_DESCRIPTORS : descriptors / 2);
     const int listening = Listen(options.address, options.port);
@@ -532,10 +456,14 @@ Server::Server(const Options& options) : service_(options) {
     isConfigured_ = !options.url.empty();
     url_ = isConfigured_ ? options.url.substr(0, options.url.find_last_not_of('/') + 1)
                          : fmt::format("{}://{}", scheme_, HostOf(options.address, port_));
-    front_ = std::make_unique<Front>(*this, options, listening, connectionLimit_);
+    front_ = std::make_unique<Front>(*this, options, limits, listening, connectionLimit_);
 }
 
 Server::~Server() = default;
+
+FrontCounts Server::counts() const {
+    return front_->counts();
+}
 
 // Never from the request: a client could name any host there and have it handed on to others.
 std::string Server::OriginOf(const std::string& localAddress, int localPort) const {

@@ -10,6 +10,27 @@
 
 namespace gorvex::backend {
 
+// What the front holds to; tests give smaller ones to reach them.
+struct FrontLimits {
+    // Bodies being gathered share this budget; what a body holds beyond its first 64 KiB never takes the part kept
+    // for small ones.
+    size_t gathered = size_t{256} << 20;
+    size_t keptForSmall = size_t{32} << 20;
+    // A store that has waited this long for the database is refused with 503, changing nothing.
+    std::chrono::milliseconds storeWait{10'000};
+};
+
+// What the front holds now, for tests and figures.
+struct FrontCounts {
+    size_t connections = 0;
+    size_t waiting = 0;  // of the connections, those that the server waits on
+    size_t openFiles = 0;
+    size_t evicting = 0;   // connections given up or turned away, not yet closed
+    size_t evictions = 0;  // since the start
+    size_t storesWaiting = 0;
+    size_t bodyBytes = 0;  // of the budget, lent to bodies being gathered or waiting to be stored
+};
+
 class Server {
 public:
     // A connection that sends or reads nothing for this long is closed, wherever it stands: in its TLS handshake,
@@ -23,13 +44,15 @@ public:
     static constexpr size_t MAX_CONNECTIONS = 2048;
     // An IPv6 peer is its /64, the least that one subscriber gets.
     static constexpr size_t MAX_CONNECTIONS_PER_PEER = 64;
-    // Bodies take this much of the memory below without asking; what they take beyond it comes from the shared
-    // budget, so that large bodies being gathered never keep a small request out.
+    // A body up to this size may take the part of the budget kept for small ones.
     static constexpr size_t SMALL_BODY_SIZE = size_t{64} << 10;
-    static constexpr size_t MAX_GATHERED = size_t{256} << 20;
+    static constexpr size_t MAX_GATHERED = FrontLimits{}.gathered;
+    // Stores from one peer that wait for the database at once; beyond them a store is refused with 429.
+    static constexpr size_t MAX_STORES_WAITING_PER_PEER = 4;
 
-    // Raises when the address, the certificate or the database cannot be used.
-    explicit Server(const Options& options);
+    // Raises when the address, the certificate or the database cannot be used. Takes as many connections as the
+    // descriptors that the process has allow: raising their limit is the program's business.
+    explicit Server(const Options& options, const FrontLimits& limits = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -38,8 +61,9 @@ public:
     const std::string& url() const { return url_; }
     int port() const { return port_; }
     Service& service() { return service_; }
-    // The most connections that it keeps open at once.
+    // The most connections that it keeps open at once, less one for each file that answers hold open.
     size_t connectionLimit() const { return connectionLimit_; }
+    FrontCounts counts() const;
 
 private:
     class Front;

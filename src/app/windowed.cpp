@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/screens.h"
+#include "platform/core/descriptors.h"
 #include "platform/core/files.h"
 #include "platform/core/home_folder.h"
 #include "platform/services/linux_desktop.h"
@@ -16,6 +17,8 @@ namespace gorvex {
 
 void PrepareProcess() {
     std::signal(SIGPIPE, SIG_IGN);
+    // The embedded back end takes as many connections as the process may open descriptors.
+    RaiseDescriptorLimit();
     // Pictures are decoded on short-lived threads. Left to itself, the allocator gives each thread a heap and keeps a
     // picture's worth of freed memory in every one.
     constexpr int largeBlock = 4'000'000;

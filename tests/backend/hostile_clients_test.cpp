@@ -15,6 +15,7 @@
 
 #include "backend/server.h"
 #include "backend_fixture.h"
+#include "platform/core/descriptors.h"
 #include "platform/core/files.h"
 #include "support/net/certificate.h"
 
@@ -86,6 +87,17 @@ std::string Peer(int group, size_t n, size_t perPeer = Server::MAX_CONNECTIONS_P
     return fmt::format("127.0.{}.{}", group, 1 + n / perPeer);
 }
 
+// Until the server reports what is wanted, within the time; true if it did.
+template <class Condition>
+bool Eventually(Condition condition, Clock::duration time = 10s) {
+    const Clock::time_point end = Clock::now() + time;
+    while (!condition()) {
+        if (Clock::now() > end) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 // Each client holds a descriptor here and one in the server.
 void RaiseDescriptorLimit() {
     rlimit limit{};
@@ -136,7 +148,7 @@ TEST_F(HostileClients, LeaveOrdinaryRequestsTheirPace) {
     const std::vector<Socket> silent = HoldHalfRequests(server, "GET /ti");
     std::vector<std::jthread> tricklers;
     for (size_t i = 0; i < 8; ++i) tricklers.push_back(Trickle(server, Peer(2, i, 1)));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Eventually([&] { return server.counts().connections >= silent.size() + tricklers.size(); }));
 
     ExpectOrdinaryRequestsAnswered(server);
 
@@ -183,11 +195,11 @@ TEST_F(HostileClients, AreTurnedAwayAtOnceBeyondTheirShare) {
         const Socket& client = held.emplace_back(server, from);
         client.Send("GET /time HTTP/1.1\r\nHost: a\r\n\r\n");
         EXPECT_THAT(client.Receive(5s, "03:00:00"), testing::StartsWith("HTTP/1.1 200")) << from;
+        EXPECT_TRUE(Eventually([&] { return server.counts().waiting == held.size(); })) << from;
     };
-    hold("127.0.4.1");
     // The server counts a connection as waiting once it has ended its answer, a moment after the client has read it:
-    // the first must be well ahead of the rest, however the threads are scheduled.
-    std::this_thread::sleep_for(300ms);
+    // each is held until the server has counted the one before, so that the first has waited longest.
+    hold("127.0.4.1");
     for (size_t i = 1; i < Server::MAX_CONNECTIONS_PER_PEER; ++i) hold("127.0.4.1");
     EXPECT_TRUE(Socket(server, "127.0.4.1").IsClosedWithin(2s)) << "one too many from one peer";
     const Socket other(server, "127.0.4.2");
@@ -305,11 +317,15 @@ protected:
         std::signal(SIGPIPE, SIG_IGN);
     }
 
+    // Returns once the keeper's connection has gone, so that what the server holds afterwards is the attack's.
     void Start() {
-        server.emplace(options);
-        const Socket client(*server, "127.0.0.1");
-        client.Send(LengthPost(FormOf(KEPT_REQUEST)));
-        EXPECT_THAT(client.Receive(10s), testing::StartsWith("HTTP/1.1 200"));
+        server.emplace(options, limits);
+        {
+            const Socket client(*server, "127.0.0.1");
+            client.Send(LengthPost(FormOf(KEPT_REQUEST)));
+            EXPECT_THAT(client.Receive(10s), testing::StartsWith("HTTP/1.1 200"));
+        }
+        EXPECT_TRUE(Eventually([this] { return server->counts().connections == 0; }));
     }
 
     void ExpectRecordsKept() {
@@ -322,6 +338,7 @@ protected:
         });
     }
 
+    FrontLimits limits;
     std::optional<Server> server;
 };
 
@@ -369,7 +386,7 @@ TEST_F(StarvingClients, AreCutOffWhenTheirFramingNeverEnds) {
     for (const Case& test : cases) {
         std::atomic<int> cuts = 0;
         std::jthread attacker = Flood(*server, "127.0.6.1", test.start, test.piece, cuts);
-        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(Eventually([this] { return server->counts().connections > 0; })) << test.why;
         ExpectOrdinaryRequestsAnswered(*server, test.why);
         // A slow machine takes longer to fill the limit: the attacker goes on until it has been cut twice.
         const auto deadline = Clock::now() + 60s;
@@ -428,8 +445,11 @@ TEST_F(StarvingClients, GiveUpTheirPlacesWhenAllAreTakenAndTheyKeepTheServerWait
     ExpectRecordsKept();
 }
 
-// Bodies being gathered draw on a budget of their own, which small requests never need.
+// Bodies being gathered draw on a budget of their own, of which a part is kept for small ones. The budget is made
+// small enough here for these bodies to use up all that large ones may take.
 TEST_F(StarvingClients, LeaveRoomBesideBodiesOfTheFullLimitThatStopShort) {
+    limits.gathered = size_t{64} << 20;
+    limits.keptForSmall = size_t{4} << 20;
     Start();
     std::vector<Socket> senders;
     for (int i = 0; i < 32; ++i) senders.emplace_back(*server, fmt::format("127.0.7.{}", 1 + i));
@@ -441,6 +461,8 @@ TEST_F(StarvingClients, LeaveRoomBesideBodiesOfTheFullLimitThatStopShort) {
         });
     }
     sending.clear();
+    EXPECT_GT(server->counts().bodyBytes + MAX_BODY_SIZE, limits.gathered - limits.keptForSmall)
+        << "the large bodies have taken all that they may";
     ExpectOrdinaryRequestsAnswered(*server);
     const Socket store(*server, "127.0.0.1");
     store.Send(LengthPost(FormOf("@APPVER,3.1.0\n@USERID,small\n@GAMEDATA,1\nWIN_CNT,2\n@EOF")));
@@ -481,9 +503,11 @@ TEST_F(StarvingClients, HoldNoAnswerInMemoryForSlowReaders) {
     }
     ExpectOrdinaryRequestsAnswered(*server);
     EXPECT_LT(peak - idle, size_t{64} << 20);
+    EXPECT_EQ(server->counts().openFiles, 1U) << "the readers share one descriptor of the file";
 
-    // Once they have been cut, the places of their address are free again.
-    std::this_thread::sleep_for(Server::IDLE_TIME + 2s);
+    // Once they have been cut, the places of their address are free again, and the file is closed.
+    ASSERT_TRUE(Eventually([this] { return server->counts().connections == 0; }, Server::IDLE_TIME + 5s));
+    EXPECT_EQ(server->counts().openFiles, 0U);
     std::vector<Socket> after;
     for (size_t i = 0; i < Server::MAX_CONNECTIONS_PER_PEER; ++i)
         after.emplace_back(*server, "127.0.8.1").Send(TIME_REQUEST);
@@ -546,7 +570,7 @@ TEST_F(StarvingClients, CannotKeepAPlayersStoreWaitingBehindTheirLaterOnes) {
             }
         });
     }
-    while (stored < 4 * BUSY_CLIENTS) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(Eventually([&] { return stored >= 4 * BUSY_CLIENTS; }, 60s));
     int most = 0;
     for (int round = 0; round < 30; ++round) {
         const int before = stored;
@@ -589,13 +613,17 @@ TEST_F(StarvingClients, CannotFillTheDiskWithUserData) {
     ExpectRecordsKept();
 }
 
-// A desktop starts a program with 1,024 descriptors, fewer than the connections that the server takes.
+// A desktop starts a program with 1,024 descriptors, fewer than the connections that the server takes: the server keeps
+// to what the process has, and the program raises it.
 TEST_F(StarvingClients, TakeTheirPlacesBeyondTheDescriptorsThatTheServerWasGiven) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     if (limit.rlim_max < 4096) GTEST_SKIP() << "the hard limit leaves no room";
     limit.rlim_cur = 1024;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(Server(options).connectionLimit(), 1024U - 128U);
+    RaiseDescriptorLimit();
+    gorvex::RaiseDescriptorLimit();
     Start();
     EXPECT_EQ(server->connectionLimit(), Server::MAX_CONNECTIONS);
     std::vector<Socket> idle;
@@ -656,6 +684,93 @@ TEST_F(StarvingClients, KeepDescriptorsForTheLastConnectionUnderALowHardLimit) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A store that waits its turn for too long is refused with a time to come again and changes nothing; a peer with its
+// share of stores waiting is refused at once.
+TEST_F(StarvingClients, AreToldToComeAgainWhenTheirStoresWaitTooLong) {
+    limits.storeWait = 300ms;
+    std::atomic<bool> isHeld = false;
+    std::atomic<bool> isHolding = false;
+    options.utcTicks = [this, &isHeld, &isHolding] {
+        // The first store after the start holds the database until the test lets it go.
+        if (isHeld.exchange(false)) {
+            isHolding = true;
+            while (isHolding) std::this_thread::yield();
+        }
+        return now.ticks();
+    };
+    Start();
+    const auto store = [](int n) {
+        return LengthPost(FormOf(fmt::format("@APPVER,3.1.0\n@USERID,late{}\n@GAMEDATA,1\nWIN_CNT,{}\n@EOF", n, n)));
+    };
+    isHeld = true;
+    const Socket first(*server, "127.0.20.1");
+    first.Send(store(0));
+    ASSERT_TRUE(Eventually([&] { return isHolding.load(); }));
+    std::vector<Socket> waiting;
+    for (int i = 1; i <= static_cast<int>(Server::MAX_STORES_WAITING_PER_PEER); ++i) {
+        waiting.emplace_back(*server, "127.0.20.1").Send(store(i));
+    }
+    ASSERT_TRUE(Eventually([&] { return server->counts().storesWaiting == waiting.size(); }));
+    const Socket beyond(*server, "127.0.20.1");
+    beyond.Send(store(9));
+    const std::string refused = beyond.Receive(2s, "busy");
+    EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 429"));
+    EXPECT_THAT(refused, testing::HasSubstr("Retry-After: 2"));
+    // Another peer's store waits beside them, in a turn of its own.
+    const Socket other(*server, "127.0.20.2");
+    other.Send(store(10));
+    ASSERT_TRUE(Eventually([&] { return server->counts().storesWaiting == waiting.size() + 1; }));
+
+    const Clock::time_point waited = Clock::now() + limits.storeWait;
+    ASSERT_TRUE(Eventually([&] { return Clock::now() > waited; }));
+    isHolding = false;
+    EXPECT_THAT(first.Receive(5s, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 200"));
+    for (const Socket& client : waiting) {
+        const std::string reply = client.Receive(5s, "busy");
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
+        EXPECT_THAT(reply, testing::HasSubstr("Retry-After: 2"));
+    }
+    EXPECT_THAT(other.Receive(5s, "busy"), testing::StartsWith("HTTP/1.1 503"));
+    server->service().Inspect([](Records& records) {
+        EXPECT_EQ(records.MirrorOf("late0").values.at("WIN_CNT"), "0");
+        for (int i = 1; i <= 10; ++i) EXPECT_TRUE(records.MirrorOf(fmt::format("late{}", i)).values.empty()) << i;
+    });
+    ExpectRecordsKept();
+}
+
+// Connections that the library drops on its own, in a broken TLS handshake or beyond its count for one address, give
+// back every place that they took.
+TEST_F(StarvingClients, GiveBackEveryPlaceThatTheLibraryDrops) {
+    options.address = "0.0.0.0";
+    options.certificate = options.key = folder.path() / "server.pem";
+    test::WriteCertificate(options.certificate);
+    server.emplace(options, limits);
+    struct Case {
+        const char* why;
+        std::string bytes;
+        size_t clients;
+    };
+    const Case cases[] = {
+        {.why = "handshake garbage", .bytes = "\x16\x03\x01\x00\x05hello\r\n\r\n", .clients = 40},
+        {.why = "beyond the address's count",
+         .bytes = "\x16\x03\x01",
+         .clients = Server::MAX_CONNECTIONS_PER_PEER + 40},
+    };
+    for (const Case& test : cases) {
+        {
+            std::vector<Socket> clients;
+            for (size_t i = 0; i < test.clients; ++i) clients.emplace_back(*server, "127.0.21.1").Send(test.bytes);
+            EXPECT_TRUE(Eventually([&] { return server->counts().connections > 0; })) << test.why;
+            for (const Socket& client : clients) client.IsClosedWithin(test.clients > 64 ? 0ms : 2s);
+        }
+        EXPECT_TRUE(Eventually([this] {
+            const FrontCounts counts = server->counts();
+            return counts.connections == 0 && counts.evicting == 0;
+        })) << test.why;
+    }
+    EXPECT_TRUE(Socket(*server, "127.0.21.1").Send("\x16")) << "the address is welcome again";
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ TEST_F(RealServer, GetsEverythingThatMisbehavingServersDidNotTake) {
         {untrusted.url()},
         {bad.url(), {.body = "@EOF", .status = 500}},
         {bad.url(), {.body = "@EOF", .status = 201}},
+        // A busy server refuses a store for its turn; what was sent is kept and goes again.
+        {bad.url(), {.body = "busy", .status = 503}},
+        {bad.url(), {.body = "busy", .status = 429}},
         {bad.url(), {.body = "@HEART,5\n@EOF", .isCutShort = true}},
         {bad.url(), {.body = "\xFF\x01<garbage>"}, false},
         {bad.url(), {.body = "@HEART,5\n@NOWDATE,soon\n@EOF"}, false},
