@@ -174,5 +174,7 @@ struct TextFieldSpec {
     std::string back = "field";  // empty: none
 };
 Ref<gorvex::TextField> TextField(AnyNode parent, const TextFieldSpec& spec);
+// The light around a text field, or around what it lies on, while it has the keys; shown by the field.
+Ref<gorvex::Sprite> FocusGlow(AnyNode parent, Vec2 at, Vec2 size);
 
 }  // namespace gorvex::ui

@@ -9,7 +9,8 @@ namespace {
 constexpr float faceRise = 2.5f;  // a face has its shadow below it
 constexpr float fieldPadding = 18;
 constexpr float thumbWidth = 4;
-constexpr float caretWidth = 2;
+constexpr float caretWidth = 3;
+constexpr float focusGlowReach = 22;
 
 Vec2 Touchable(Vec2 size) {
     return glm::max(size, Vec2{theme::touchSize});
@@ -68,12 +69,25 @@ Ref<gorvex::ScrollView> ScrollView(AnyNode parent, const ScrollViewSpec& spec) {
     return view;
 }
 
+Ref<gorvex::Sprite> FocusGlow(AnyNode parent, Vec2 at, Vec2 size) {
+    return Sprite(parent, {.name = "Focus",
+                           .at = at,
+                           .size = size + Vec2{focusGlowReach, focusGlowReach} * 2.f,
+                           .sprite = "glow",
+                           .color = theme::giltLight,
+                           .active = false});
+}
+
 Ref<gorvex::TextField> TextField(AnyNode parent, const TextFieldSpec& spec) {
     const auto body = Container(parent, {.name = spec.name, .at = spec.at, .size = spec.size});
     body->node().Add<Collider>(Touchable(spec.size));
-    if (!spec.back.empty()) Sprite(body, {.name = "Back", .size = spec.size, .sprite = spec.back});
-
     auto& field = body->node().Add<gorvex::TextField>();
+    // A field without a back of its own lies on something of its caller's, which the caller marks.
+    if (!spec.back.empty()) {
+        field.focusMark = FocusGlow(body, {0, 0}, spec.size);
+        Sprite(body, {.name = "Back", .size = spec.size, .sprite = spec.back});
+    }
+
     const float room = spec.size.x - 2 * fieldPadding;
     const Vec2 pivot = PivotOf(spec.align);
     LabelSpec line{.at = {(pivot.x - 0.5f) * room, 0},

@@ -118,7 +118,10 @@ public:
 
     Ref<Label> label;
     Ref<Label> placeholder;
+    // Shown where the next character goes while the field has the keys, and at once after each edit.
     Ref<Widget> caret;
+    // Marks the field while it has the keys.
+    Ref<Widget> focusMark;
     Ref<Widget> underline;   // of what the input method has not committed yet
     int characterLimit = 0;  // 0 for none
     Event<> onChange;

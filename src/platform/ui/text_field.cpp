@@ -116,6 +116,8 @@ void TextField::Show() {
     label->SetText(head + composition_ + text_.substr(head.size()));
     if (placeholder) placeholder->SetActive(label->text().empty() && !hasFocus());
     if (underline) underline->SetActive(!composition_.empty());
+    if (focusMark) focusMark->SetActive(hasFocus());
+    if (caret) caret->SetActive(hasFocus());
     if (!hasFocus()) return;
 
     blinkStart_ = Time::realNow();
