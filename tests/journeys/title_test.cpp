@@ -132,11 +132,11 @@ TEST_F(Title, TheNameFieldShowsThatItTakesTheKeys) {
         game.Type("ab");
         EXPECT_GT(caretX(), before + 10);
         EXPECT_NEAR(caretX(), textEnd(), 3);
-        game.Run(0.7);
         game.PressKey(Key::Left);
-        EXPECT_TRUE(isMarked()) << "an edit shows the caret at once";
         EXPECT_LT(caretX(), textEnd() - 5);
         game.Shot(fmt::format("title_name_{}", tapped));
+        // It stands, so that a field left waiting draws nothing.
+        for (int frame = 0; frame < 12; ++frame, game.Run(0.1)) ASSERT_TRUE(isMarked()) << frame;
 
         byEnter ? game.PressKey(Key::Enter) : game.TapAt({0, 80});
         EXPECT_FALSE(field.hasFocus());

@@ -30,8 +30,8 @@ void BuildPelmet(AnyNode top) {
 void BuildProfile(AnyNode parent) {
     constexpr Vec2 pillAt{-160, 0};
     constexpr Vec2 pillSize{250, 56};
-    const auto focus = ui::FocusGlow(parent, pillAt, pillSize);
     ui::Sprite(parent, {.at = pillAt, .size = pillSize, .sprite = "pill"});
+    const auto focus = ui::FocusRing(parent, pillAt, pillSize, "pill_focus");
     ui::Sprite(parent, {.at = {-62, 0}, .sprite = "pencil", .scale = 0.62f});
     const auto name = ui::TextField(parent, {.name = "UserName",
                                              .at = {-142, 0},

@@ -10,7 +10,7 @@ constexpr float faceRise = 2.5f;  // a face has its shadow below it
 constexpr float fieldPadding = 18;
 constexpr float thumbWidth = 4;
 constexpr float caretWidth = 3;
-constexpr float focusGlowReach = 22;
+constexpr float focusRingReach = 8;  // the rings' pictures reach so far beyond the edge that they light
 
 Vec2 Touchable(Vec2 size) {
     return glm::max(size, Vec2{theme::touchSize});
@@ -69,13 +69,9 @@ Ref<gorvex::ScrollView> ScrollView(AnyNode parent, const ScrollViewSpec& spec) {
     return view;
 }
 
-Ref<gorvex::Sprite> FocusGlow(AnyNode parent, Vec2 at, Vec2 size) {
-    return Sprite(parent, {.name = "Focus",
-                           .at = at,
-                           .size = size + Vec2{focusGlowReach, focusGlowReach} * 2.f,
-                           .sprite = "glow",
-                           .color = theme::giltLight,
-                           .active = false});
+Ref<gorvex::Sprite> FocusRing(AnyNode parent, Vec2 at, Vec2 size, const std::string& sprite) {
+    return Sprite(parent,
+                  {.name = "Focus", .at = at, .size = size + 2 * focusRingReach, .sprite = sprite, .active = false});
 }
 
 Ref<gorvex::TextField> TextField(AnyNode parent, const TextFieldSpec& spec) {
@@ -84,8 +80,8 @@ Ref<gorvex::TextField> TextField(AnyNode parent, const TextFieldSpec& spec) {
     auto& field = body->node().Add<gorvex::TextField>();
     // A field without a back of its own lies on something of its caller's, which the caller marks.
     if (!spec.back.empty()) {
-        field.focusMark = FocusGlow(body, {0, 0}, spec.size);
         Sprite(body, {.name = "Back", .size = spec.size, .sprite = spec.back});
+        field.focusMark = FocusRing(body, {0, 0}, spec.size, spec.back + "_focus");
     }
 
     const float room = spec.size.x - 2 * fieldPadding;

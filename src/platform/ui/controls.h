@@ -118,7 +118,7 @@ public:
 
     Ref<Label> label;
     Ref<Label> placeholder;
-    // Shown where the next character goes while the field has the keys, and at once after each edit.
+    // Stands where the next character goes while the field has the keys.
     Ref<Widget> caret;
     // Marks the field while it has the keys.
     Ref<Widget> focusMark;
@@ -138,7 +138,6 @@ private:
     std::string text_;
     std::string composition_;
     size_t cursor_ = 0;  // in characters
-    double blinkStart_ = 0;
 };
 
 }  // namespace gorvex
