@@ -56,16 +56,9 @@ void AddOptions(CLI::App& command, DeviceOptions& options) {
 #endif
 }
 
-// The game is laid out upright only, as it is on a phone; a landscape window would show it small between wide bars.
-void RefuseLandscape(ScreenSize screen) {
-    if (screen.width <= screen.height) return;
-    throw std::runtime_error(
-        fmt::format("--size {}x{} is wider than tall, and the game is played upright: try --size {}x{}", screen.width,
-                    screen.height, screen.height, screen.width));
-}
-
 void Play(DeviceOptions options, bool& isStarted) {
-    RefuseLandscape(options.screen);
+    // The game is laid out upright only, as it is on a phone or a tablet.
+    if (const auto refusal = RefusalOfSize(options.screen)) throw std::runtime_error(*refusal);
     PlayInWindow(std::move(options), firstScreen, isStarted);
 }
 
@@ -85,8 +78,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gorvex: %s\n", error.what());
-        // A landscape size is a mistake on the command line, made by somebody who reads standard error.
-        if (!isStarted && screen.width <= screen.height) ShowStartRefusal(screen, RefusalMessageOf(error));
+        // A refused size is a mistake on the command line, made by somebody who reads standard error.
+        if (!isStarted && !RefusalOfSize(screen)) ShowStartRefusal(screen, RefusalMessageOf(error));
         return 1;
     }
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_common.h"
 #include "kit/screen_layout.h"
@@ -57,6 +59,21 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> RefusalOfSize(ScreenSize screen) {
+    const auto [width, height] = screen;
+    // A landscape window would show the game small between wide bars.
+    if (width > height) {
+        return fmt::format("--size {}x{} is wider than tall, and the game is played upright: try --size {}x{}", width,
+                           height, height, width);
+    }
+    // Squarer than a tablet, the title's name and hearts would lie over its crown.
+    if (int64_t{width} * 4 > int64_t{height} * 3) {
+        return fmt::format("--size {}x{} is squarer than the game is laid out for (3:4 at the most): try --size {}x{}",
+                           width, height, height * 3 / 4, height);
+    }
+    return std::nullopt;
+}
 
 std::string RefusalMessageOf(const std::exception& failure) {
     constexpr char tail[] = "ゲームを開始できません。\n\n保存先を確かめてから、\nもう一度起動してください。";

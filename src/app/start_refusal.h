@@ -3,11 +3,16 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/core/device.h"
 
 namespace gorvex {
+
+// Why the game is not laid out for a screen of that shape, with the size to try; nothing for a shape that it plays in.
+// The squarest layout is a tablet's, 3:4.
+std::optional<std::string> RefusalOfSize(ScreenSize screen);
 
 // The message for the failure that ended the start.
 std::string RefusalMessageOf(const std::exception& failure);

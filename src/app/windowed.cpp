@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/screens.h"
+#include "kit/transition_scene.h"
 #include "platform/core/descriptors.h"
 #include "platform/core/files.h"
 #include "platform/core/home_folder.h"
@@ -14,6 +15,27 @@
 #include "platform/window/main_loop.h"
 
 namespace gorvex {
+namespace {
+
+// Waits until the game stands at the screen, then loads it again with the advert that a match's end brings.
+class AdvertArrival : public Component {
+public:
+    explicit AdvertArrival(std::string screen) : screen_(std::move(screen)) {}
+
+private:
+    void Start() override { StartRoutine(Arrive()); }
+    Wakeup NextWork() override { return Wakeup::Never(); }
+
+    Routine Arrive() {
+        co_await Until([this] { return World::current().screenName() == screen_ && !TransitionScene::isRunning(); });
+        TransitionScene::LoadLevel(screen_, true);
+        node().Destroy();
+    }
+
+    std::string screen_;
+};
+
+}  // namespace
 
 void PrepareProcess() {
     std::signal(SIGPIPE, SIG_IGN);
@@ -27,7 +49,8 @@ void PrepareProcess() {
     mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
 }
 
-void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& isStarted) {
+void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& isStarted,
+                  const std::string& backThroughAdvert) {
     options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
     const HomeLock lock(options.home);
 
@@ -41,6 +64,11 @@ void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& i
     World world;
     App::Launch(world);
     if (firstScreen != gorvex::firstScreen) world.LoadScreen(firstScreen);
+    if (!backThroughAdvert.empty()) {
+        Node& arrival = world.root().AddChild("AdvertArrival");
+        arrival.KeepAcrossScreens();
+        arrival.Add<AdvertArrival>(backThroughAdvert);
+    }
     isStarted = true;
     // Nobody sees the icon before the window shows something.
     RunMainLoop(window, world, [&window, &device] {

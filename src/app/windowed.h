@@ -12,6 +12,9 @@ void PrepareProcess();
 
 // Plays from the given screen; the game itself starts at the boot screen. Raises when the home is taken by another
 // run, or there is no display. Sets isStarted once the game runs, after which a failure is no longer one of the start.
-void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& isStarted);
+// Once at backThroughAdvert, if given, the game loads that screen again behind the full-screen advert, as the way back
+// from a match does.
+void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& isStarted,
+                  const std::string& backThroughAdvert = "");
 
 }  // namespace gorvex

@@ -127,7 +127,11 @@ Routine TransitionScene::ShowInterstitial() {
         const double limit = Time::now() + interstitialWaitLimit;
         co_await While([this, limit] { return waitInterstitial_ && Time::now() < limit; });
     }
-    if (hooks.isReadyInterstitial()) co_await hooks.showInterstitial();
+    if (!hooks.isReadyInterstitial()) co_return;
+    // The advert covers the busy sign, which would otherwise have the still advert drawn again at the frame rate.
+    indicator->SetActive(false);
+    co_await hooks.showInterstitial();
+    indicator->SetActive(true);
 }
 
 Routine TransitionScene::FadePanel(float from, float to, float time) {

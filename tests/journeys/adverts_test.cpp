@@ -99,6 +99,7 @@ TEST(Adverts, AnInterstitialSilencesTheWayBackToTheTitle) {
     game.RunUntil([&] { return game.CanTap("AdClose"); });
     game.Run(10);
     game.Shot("ad_interstitial");
+    EXPECT_NE(game.world().NextWork().seconds, 0) << "a still advert asks for no frames, and nothing under it does";
     EXPECT_EQ(game.world().screenName(), "Title");
     EXPECT_EQ(Audio::volume(), 0);
     EXPECT_FALSE(game.IsShown("SampleBanner"));

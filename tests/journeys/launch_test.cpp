@@ -31,6 +31,22 @@ TEST(Launch, AHomeFolderServesOneProgramAtATime) {
     EXPECT_NO_THROW(HomeLock{folder.path() / "home"});
 }
 
+// A size that no layout fits is refused with one that fits, of the same height; every layout's own size plays.
+TEST(Launch, ASizeThatNoLayoutFitsIsRefusedWithOneToTry) {
+    const std::pair<ScreenSize, std::optional<ScreenSize>> cases[] = {
+        {{640, 1136}, std::nullopt},  {{768, 1024}, std::nullopt},  {{1080, 2340}, std::nullopt},
+        {{750, 1001}, std::nullopt},  {{1024, 768}, {{768, 1024}}}, {{1000, 1000}, {{750, 1000}}},
+        {{800, 1024}, {{768, 1024}}}, {{769, 1024}, {{768, 1024}}},
+    };
+    for (const auto& [screen, tried] : cases) {
+        const std::optional<std::string> refusal = RefusalOfSize(screen);
+        ASSERT_EQ(refusal.has_value(), tried.has_value()) << screen.width << "x" << screen.height;
+        if (!tried) continue;
+        EXPECT_THAT(*refusal, testing::EndsWith(fmt::format("try --size {}x{}", tried->width, tried->height)));
+        EXPECT_FALSE(RefusalOfSize(*tried)) << *refusal;
+    }
+}
+
 // What the window says when a start cannot go on, for each way in which a home can refuse it.
 TEST(Launch, AStartThatCannotGoOnSaysWhy) {
     namespace fs = std::filesystem;

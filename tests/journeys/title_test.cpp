@@ -111,6 +111,43 @@ TEST_F(Title, KeepsTheNameAsItWasTyped) {
     EXPECT_EQ(UserNameInput::userName(), "[FF0000]花子");
 }
 
+// As a desktop's field does: lit while it has the keys, with a caret where the next character goes.
+TEST_F(Title, TheNameFieldShowsThatItTakesTheKeys) {
+    const TextField& field = *game.Find("UserName").Get<TextField>();
+    const auto caretX = [&] { return field.caret->worldRect().centre().x; };
+    const auto textEnd = [&] { return field.label->worldRect().max.x; };
+    const auto isMarked = [&] { return field.caret->activeInHierarchy() && field.focusMark->activeInHierarchy(); };
+    const struct {
+        const char* tapped;
+        bool byEnter;
+        const char* name;
+    } cases[] = {{"UserName", false, "YOUab"}, {"EditName", true, "YOUabab"}};
+    for (const auto& [tapped, byEnter, name] : cases) {
+        SCOPED_TRACE(tapped);
+        game.Tap(tapped);
+        EXPECT_TRUE(field.hasFocus());
+        EXPECT_TRUE(isMarked());
+        EXPECT_NEAR(caretX(), textEnd(), 3) << "at the end of the text";
+        const float before = caretX();
+        game.Type("ab");
+        EXPECT_GT(caretX(), before + 10);
+        EXPECT_NEAR(caretX(), textEnd(), 3);
+        game.PressKey(Key::Left);
+        EXPECT_LT(caretX(), textEnd() - 5);
+        game.Shot(fmt::format("title_name_{}", tapped));
+        // It stands, so that a field left waiting draws nothing.
+        for (int frame = 0; frame < 12; ++frame, game.Run(0.1)) ASSERT_TRUE(isMarked()) << frame;
+
+        byEnter ? game.PressKey(Key::Enter) : game.TapAt({0, 80});
+        EXPECT_FALSE(field.hasFocus());
+        EXPECT_FALSE(field.caret->activeInHierarchy());
+        EXPECT_FALSE(field.focusMark->activeInHierarchy());
+        game.Run(1.2);
+        EXPECT_FALSE(field.caret->activeInHierarchy()) << "no blinking without the keys";
+        EXPECT_EQ(UserNameInput::userName(), name);
+    }
+}
+
 TEST_F(Title, APickedPictureBecomesTheIconUntilItIsReset) {
     const auto icon = [this] { return game.Find("UserIcon").Get<Picture>()->texture; };
     const TexturePtr standard = icon();

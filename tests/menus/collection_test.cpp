@@ -98,12 +98,13 @@ TEST_F(CollectionScreen, TheHeldSliderShowsThePageUnderTheFinger) {
         EXPECT_FALSE(collection().isIdle());
     };
 
-    game.Press({-140, y});
-    game.Move({140, y});
+    const auto lampX = [&](int page) { return game.FindAll("Lamp").at(page)->position().x; };
+    game.Press({lampX(0), y});
+    game.Move({lampX(2), y});
     expectHeldOn("c", 2, "3 / 3");
     EXPECT_TRUE(game.IsShown("c_4/ItemRoot"));
     game.Shot("collection_slider_held");
-    game.Move({0, y});
+    game.Move({lampX(1), y});
     expectHeldOn("b", 1, "2 / 3");
     game.Release();
     EXPECT_EQ(SettledPage(), "b");
@@ -112,8 +113,8 @@ TEST_F(CollectionScreen, TheHeldSliderShowsThePageUnderTheFinger) {
 
     // A press that stays on the current page changes nothing, and a tap turns to the page under it.
     const auto shown = collection().pageCurrent();
-    game.Press({0, y});
-    game.Move({10, y});
+    game.Press({lampX(1), y});
+    game.Move({lampX(1) + 10, y});
     game.Release();
     EXPECT_EQ(SettledPage(), "b");
     EXPECT_EQ(collection().pageCurrent(), shown) << "nothing is loaded again";
@@ -123,6 +124,56 @@ TEST_F(CollectionScreen, TheHeldSliderShowsThePageUnderTheFinger) {
     game.Back();
     game.RunUntilScreen("Title");
     EXPECT_FALSE(cm().GetItemSet("a")->bundle);
+}
+
+// A finger held on a lamp turns at once to that lamp's page, on every screen and however many pages there are.
+TEST(CollectionSlider, AFingerHeldOnALampShowsItsPage) {
+    const struct {
+        ScreenSize screen;
+        bool allSets;
+    } cases[] = {{{640, 1136}, false}, {{768, 1024}, false}, {{1080, 2340}, false}, {{640, 1136}, true}};
+    for (const auto& [screen, allSets] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", screen.width, screen.height, allSets ? ", every set" : ""));
+        GalleryVisitor visitor({.screen = screen});
+        for (auto& set : visitor.cm().itemSetList)
+            set.hasData = allSets || set.id == "a" || set.id == "b" || set.id == "c";
+        visitor.OpenCollection();
+        GameDriver& game = visitor.game;
+        const int pages = static_cast<int>(visitor.collection().itemSetList().size());
+        const float y = game.Find("Slider").position().y;
+        // The lamps that show, from left to right, and which of them is lit.
+        const auto shownLamps = [&] {
+            std::vector<Ref<Node>> lamps = game.FindAll("Lamp");
+            std::erase_if(lamps, [](const Ref<Node>& lamp) { return !lamp->activeInHierarchy(); });
+            std::ranges::sort(lamps, {}, [](const Ref<Node>& lamp) { return lamp->position().x; });
+            return lamps;
+        };
+        const int slots = static_cast<int>(shownLamps().size());
+        for (const int slot : {slots - 1, 0, slots / 2, 1, slots - 2}) {
+            game.Press({shownLamps().at(slot)->position().x, y});
+            game.Step(2);
+            const int page = visitor.collection().slider->position();
+            EXPECT_EQ(shownLamps().at(slot)->Get<Sprite>()->spriteName(), "co_lamp_c") << "slot " << slot;
+            EXPECT_EQ(game.Find("PageNumber").Get<Label>()->text(), fmt::format("{} / {}", page + 1, pages));
+            if (!allSets) EXPECT_EQ(page, slot);
+            if (allSets && slot == slots - 1) EXPECT_EQ(page, pages - 1);
+            if (slot == 2 && !allSets) game.Shot(fmt::format("collection_third_lamp_{}", screen.width));
+            game.Release();
+            visitor.Settle();
+            EXPECT_EQ(visitor.SettledPage(), visitor.collection().itemSetList()[page]->id);
+        }
+    }
+}
+
+TEST(CollectionSlider, LightsTheLampWhereTheBarStands) {
+    const struct {
+        int page, pages, shown, first;
+    } cases[] = {
+        {0, 3, 3, 0}, {2, 3, 3, 0}, {0, 9, 9, 0}, {0, 30, 9, 0}, {29, 30, 9, 21}, {15, 30, 9, 11}, {4, 30, 9, 3},
+    };
+    for (const auto& [page, pages, shown, first] : cases) {
+        EXPECT_EQ(CollectionSlider::FirstLampShown(page, pages, shown), first) << page << " of " << pages;
+    }
 }
 
 TEST_F(CollectionScreen, TheDetailViewWalksThroughTheOwnedPictures) {

@@ -41,13 +41,23 @@ void CollectionSlider::CreateLamps() {
     }
     const float pitch = newAreaWidth / static_cast<float>(std::min(itemNum_, lampsShown));
     for (const auto& lamp : lamps_) lamp->node().SetLocalScale(std::min(pitch / tightestPitch, largestLampScale));
+    // The bar runs from the first lamp to the last, so that a finger held on a lamp stands on its page.
+    const float middle = lampsRoot->localPosition().x;
+    const float reach = (newAreaWidth - pitch) / 2;
+    slider->lane = Slider::Lane{middle - reach, middle + reach};
     PlaceLamps(0);
+}
+
+int CollectionSlider::FirstLampShown(int page, int pages, int shown) {
+    if (pages <= shown) return 0;
+    // The current page's lamp stands where the bar stands, so that the lamp under the finger is the page shown.
+    return page - static_cast<int>(std::lrint(static_cast<float>(page * (shown - 1)) / static_cast<float>(pages - 1)));
 }
 
 // The lamps from the first shown one on are spread evenly over the width, centred; the others are hidden.
 void CollectionSlider::PlaceLamps(int page) {
     const int shown = std::min(itemNum_, lampsShown);
-    const int first = std::clamp(page - shown / 2, 0, itemNum_ - shown);
+    const int first = FirstLampShown(page, itemNum_, shown);
     const float pitch = newAreaWidth / static_cast<float>(shown);
     for (int i = 0; i < std::ssize(lamps_); ++i) {
         Node& lamp = lamps_[i]->node();

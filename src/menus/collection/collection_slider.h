@@ -36,6 +36,8 @@ public:
     void SetLamp(int page);
     // While the finger drags, the number tells the page that a release would turn to.
     void ShowPageNumber(int page);
+    // Of the lamps that show, out of pages, with the given page current.
+    static int FirstLampShown(int page, int pages, int shown);
 
     Ref<Node> lampsRoot;
     Ref<Sprite> lampOrg;

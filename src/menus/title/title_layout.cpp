@@ -28,7 +28,10 @@ void BuildPelmet(AnyNode top) {
 }
 
 void BuildProfile(AnyNode parent) {
-    ui::Sprite(parent, {.at = {-160, 0}, .size = {250, 56}, .sprite = "pill"});
+    constexpr Vec2 pillAt{-160, 0};
+    constexpr Vec2 pillSize{250, 56};
+    ui::Sprite(parent, {.at = pillAt, .size = pillSize, .sprite = "pill"});
+    const auto focus = ui::FocusRing(parent, pillAt, pillSize, "pill_focus");
     ui::Sprite(parent, {.at = {-62, 0}, .sprite = "pencil", .scale = 0.62f});
     const auto name = ui::TextField(parent, {.name = "UserName",
                                              .at = {-142, 0},
@@ -37,6 +40,7 @@ void BuildProfile(AnyNode parent) {
                                              .align = Align::Left,
                                              .characterLimit = 12,
                                              .back = ""});
+    name->focusMark = focus;
     name->node().Add<UserNameInput>();
     ui::TouchArea(parent, {.name = "EditName", .at = {-52, 0}, .size = {theme::touchSize, theme::touchSize}},
                   [name] { name->Focus(); });

@@ -174,5 +174,8 @@ struct TextFieldSpec {
     std::string back = "field";  // empty: none
 };
 Ref<gorvex::TextField> TextField(AnyNode parent, const TextFieldSpec& spec);
+// The lit edge of a text field's back, or of what the field lies on, while the field has the keys: the sprite named
+// for that back with "_focus", over it. The field shows it as its focusMark.
+Ref<gorvex::Sprite> FocusRing(AnyNode parent, Vec2 at, Vec2 size, const std::string& sprite);
 
 }  // namespace gorvex::ui

@@ -9,7 +9,8 @@ namespace {
 constexpr float faceRise = 2.5f;  // a face has its shadow below it
 constexpr float fieldPadding = 18;
 constexpr float thumbWidth = 4;
-constexpr float caretWidth = 2;
+constexpr float caretWidth = 3;
+constexpr float focusRingReach = 8;  // the rings' pictures reach so far beyond the edge that they light
 
 Vec2 Touchable(Vec2 size) {
     return glm::max(size, Vec2{theme::touchSize});
@@ -68,12 +69,21 @@ Ref<gorvex::ScrollView> ScrollView(AnyNode parent, const ScrollViewSpec& spec) {
     return view;
 }
 
+Ref<gorvex::Sprite> FocusRing(AnyNode parent, Vec2 at, Vec2 size, const std::string& sprite) {
+    return Sprite(parent,
+                  {.name = "Focus", .at = at, .size = size + 2 * focusRingReach, .sprite = sprite, .active = false});
+}
+
 Ref<gorvex::TextField> TextField(AnyNode parent, const TextFieldSpec& spec) {
     const auto body = Container(parent, {.name = spec.name, .at = spec.at, .size = spec.size});
     body->node().Add<Collider>(Touchable(spec.size));
-    if (!spec.back.empty()) Sprite(body, {.name = "Back", .size = spec.size, .sprite = spec.back});
-
     auto& field = body->node().Add<gorvex::TextField>();
+    // A field without a back of its own lies on something of its caller's, which the caller marks.
+    if (!spec.back.empty()) {
+        Sprite(body, {.name = "Back", .size = spec.size, .sprite = spec.back});
+        field.focusMark = FocusRing(body, {0, 0}, spec.size, spec.back + "_focus");
+    }
+
     const float room = spec.size.x - 2 * fieldPadding;
     const Vec2 pivot = PivotOf(spec.align);
     LabelSpec line{.at = {(pivot.x - 0.5f) * room, 0},

@@ -79,18 +79,20 @@ void Slider::Press(bool down) {
     if (!isLive()) return;
     if (!down) return onRelease();
     const float fromKnob = FingerX() - knob->node().localPosition().x;
-    const bool onKnob = std::abs(fromKnob) <= knob->width() / 2;
+    const bool onKnob = knob->node().activeSelf() && std::abs(fromKnob) <= knob->width() / 2;
     grip_ = onKnob ? fromKnob : 0;
     if (!onKnob) FollowFinger();
 }
 
 void Slider::FollowFinger() {
-    if (isLive() && travel() > 0) SetValue((FingerX() - grip_) / travel() + 0.5f);
+    const auto [from, to] = ownLane();
+    if (isLive() && to > from) SetValue((FingerX() - grip_ - from) / (to - from));
 }
 
 void Slider::Arrange() {
     if (!track || !knob) return;
-    const float x = (value_ - 0.5f) * travel();
+    const auto [from, to] = ownLane();
+    const float x = std::lerp(from, to, value_);
     knob->node().SetLocalPosition(Vec2{x, knob->node().localPosition().y});
     if (fill) fill->SetSize({x - fill->node().localPosition().x, fill->height()});
 }
@@ -99,9 +101,11 @@ float Slider::FingerX() const {
     return ScreenToLocal(node(), Input::current().fingerPosition()).x;
 }
 
-float Slider::travel() const {
+Slider::Lane Slider::ownLane() const {
+    if (lane) return *lane;
     const float reach = knobReach > 0 ? knobReach : knob->width() / 2;
-    return std::max(track->width() - 2 * reach, 0.f);
+    const float travel = std::max(track->width() - 2 * reach, 0.f);
+    return {-travel / 2, travel / 2};
 }
 
 void ScrollView::SetOffset(float fromTop) {

@@ -1,6 +1,7 @@
 // The widgets that a finger or the keyboard works.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/scene/input.h"
@@ -48,6 +49,13 @@ public:
     // How far the knob's picture reaches from its middle, where it has a margin around it; 0 for half its width.
     // At either end the knob then meets the end of the track, and neither passes the other.
     float knobReach = 0;
+    // Where the knob's middle travels from 0 to 1, in the slider's own x, where that is not the whole track (marks
+    // along a part of it). A hidden knob is taken to be under the finger.
+    struct Lane {
+        float from = 0;
+        float to = 0;
+    };
+    std::optional<Lane> lane;
     Event<float> onChange;
     Event<> onRelease;  // at the end of every press, moved or not
 
@@ -57,7 +65,7 @@ private:
     void FollowFinger();
     void Arrange();
     float FingerX() const;
-    float travel() const;
+    Lane ownLane() const;
 
     float value_ = 0;
     float grip_ = 0;  // from the knob's middle to the finger
@@ -110,7 +118,10 @@ public:
 
     Ref<Label> label;
     Ref<Label> placeholder;
+    // Stands where the next character goes while the field has the keys.
     Ref<Widget> caret;
+    // Marks the field while it has the keys.
+    Ref<Widget> focusMark;
     Ref<Widget> underline;   // of what the input method has not committed yet
     int characterLimit = 0;  // 0 for none
     Event<> onChange;
@@ -127,7 +138,6 @@ private:
     std::string text_;
     std::string composition_;
     size_t cursor_ = 0;  // in characters
-    double blinkStart_ = 0;
 };
 
 }  // namespace gorvex

@@ -1,13 +1,9 @@
-#include <cmath>
-
 #include "platform/core/text.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls.h"
 
 namespace gorvex {
 namespace {
-
-constexpr double blinkPeriod = 1.1;
 
 std::u32string OneLine(const std::string& text) {
     return Text::ToCodePoints(Text::StripControl(Text::ToValidUtf8(text)));
@@ -94,13 +90,16 @@ void TextField::OnDisable() {
     Show();
 }
 
+// The caret stands rather than blinks: drawn in software, each blink of it cost a waiting title 2 % of a core.
 Wakeup TextField::NextWork() {
-    if (!hasFocus()) return caret && caret->activeSelf() ? Wakeup::Now() : Wakeup::Never();
-    return Wakeup::In(blinkPeriod / 2 - std::fmod(Time::realNow() - blinkStart_, blinkPeriod / 2));
+    const auto isBehind = [this](const Ref<Widget>& mark) { return mark && mark->activeSelf() != hasFocus(); };
+    return isBehind(caret) || isBehind(focusMark) ? Wakeup::Now() : Wakeup::Never();
 }
 
+// The keys may be taken from the field without it, by another target.
 void TextField::Update() {
-    if (caret) caret->SetActive(hasFocus() && std::fmod(Time::realNow() - blinkStart_, blinkPeriod) < blinkPeriod / 2);
+    if (caret) caret->SetActive(hasFocus());
+    if (focusMark) focusMark->SetActive(hasFocus());
 }
 
 void TextField::Edit(const std::u32string& edited, size_t newCursor) {
@@ -116,9 +115,10 @@ void TextField::Show() {
     label->SetText(head + composition_ + text_.substr(head.size()));
     if (placeholder) placeholder->SetActive(label->text().empty() && !hasFocus());
     if (underline) underline->SetActive(!composition_.empty());
+    if (focusMark) focusMark->SetActive(hasFocus());
+    if (caret) caret->SetActive(hasFocus());
     if (!hasFocus()) return;
 
-    blinkStart_ = Time::realNow();
     const float left = label->node().localPosition().x + label->localRect().min.x;
     const float from = left + label->WidthOf(head);
     const float to = left + label->WidthOf(head + composition_);
