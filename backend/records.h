@@ -44,6 +44,8 @@ struct StorageLimits {
     int64_t mirrorBytes = int64_t{1} << 30;
     // Advert results are counted by kind, network and result; a network is any name that the app sends.
     int64_t adCounters = 4096;
+    // A player is any id that a client names; the disk limit binds long before this does unless ids come bare.
+    int64_t players = 100'000;
 };
 
 class Records {
@@ -51,6 +53,13 @@ public:
     Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits = {});
 
     Transaction Begin() { return Transaction(database_); }
+
+    // The file grows no further than this: a store that would needs more raises DatabaseFull and changes nothing.
+    // The last eighth of it is kept for the players already stored, so a new player is refused before it is full.
+    void LimitDisk(int64_t bytes);
+    enum class Room { Enough, TooManyPlayers, DiskNearlyFull };
+    Room RoomForNewPlayer();
+    bool IsKnown(std::string_view user);
 
     void NoteVisit(std::string_view user, std::string_view appVersion, std::string_view time);
     void NoteOtherIds(std::string_view user, std::string_view oldId, std::string_view deviceId);
@@ -91,6 +100,7 @@ private:
 
     Database database_;
     StorageLimits limits_;
+    int64_t diskLimit_ = 0;  // none set yet
 };
 
 }  // namespace gorvex::backend
