@@ -20,6 +20,7 @@ int NewPlayers::SecondsUntilAllowed(std::string_view peer, int64_t ticks) {
     const auto found = peers_.find(std::string(peer));
     if (found == peers_.end()) {
         // Every address is remembered until its bucket fills again; past that many, newcomers wait.
+        if (peers_.size() >= pace_.peers) ForgetRefilled(ticks);
         return peers_.size() < pace_.peers ? 0 : static_cast<int>(pace_.ticksForEach / TICKS_PER_SECOND);
     }
     const double left = LeftOf(found->second, ticks);
