@@ -21,10 +21,10 @@ std::string TotalsOf(const CountedTable& counted, std::string_view row) {
 }
 
 std::string TriggersOf(const CountedTable& counted) {
-    const std::string ownTotal = counted.owner.empty()
-                                     ? std::string()
-                                     : fmt::format("INSERT OR IGNORE INTO totals VALUES (NEW.{}, '{}', 0, 0);\n",
-                                                   counted.owner, counted.kind);
+    const std::string ownTotal =
+        counted.owner.empty()
+            ? std::string()
+            : fmt::format("INSERT OR IGNORE INTO totals VALUES (NEW.{}, '{}', 0, 0);\n", counted.owner, counted.kind);
     const auto changeBy = [&](std::string_view sign, std::string_view row) {
         return fmt::format("UPDATE totals SET entries = entries {0} {1}, bytes = bytes {0} {2} WHERE {3};\n", sign,
                            Of(counted.entries, row), Of(counted.bytes, row), TotalsOf(counted, row));
@@ -60,8 +60,8 @@ bool IsCountedKind(std::string_view kind) {
 }
 
 bool IsCountedByOwner(std::string_view kind) {
-    return std::ranges::any_of(COUNTED_TABLES,
-                               [&](const CountedTable& counted) { return counted.kind == kind && !counted.owner.empty(); });
+    return std::ranges::any_of(
+        COUNTED_TABLES, [&](const CountedTable& counted) { return counted.kind == kind && !counted.owner.empty(); });
 }
 
 std::string CountingTriggersSql() {

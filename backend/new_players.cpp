@@ -10,8 +10,8 @@ constexpr int64_t TICKS_PER_SECOND = 10'000'000;
 }
 
 double NewPlayers::LeftOf(const Bucket& bucket, int64_t ticks) const {
-    const auto refilled = static_cast<double>(std::max<int64_t>(0, ticks - bucket.ticks)) /
-                          static_cast<double>(pace_.ticksForEach);
+    const auto refilled =
+        static_cast<double>(std::max<int64_t>(0, ticks - bucket.ticks)) / static_cast<double>(pace_.ticksForEach);
     return std::min<double>(pace_.burst, bucket.left + refilled);
 }
 

@@ -12,9 +12,9 @@ namespace gorvex::backend {
 class NewPlayers {
 public:
     struct Pace {
-        int burst = 8;                                    // started at once by an address that started none lately
+        int burst = 8;                                     // started at once by an address that started none lately
         int64_t ticksForEach = int64_t{600} * 10'000'000;  // then one more every ten minutes
-        size_t peers = 65'536;                            // addresses remembered at most
+        size_t peers = 65'536;                             // addresses remembered at most
     };
 
     NewPlayers() = default;

@@ -210,8 +210,8 @@ std::pair<int64_t, int64_t> Records::TotalOf(std::string_view owner, std::string
     if (rows.empty()) {
         // A player of a kind that is counted by player has stored none yet; anything else is a fault of ours.
         if (!owner.empty() && IsCountedByOwner(kind)) return {0, 0};
-        throw std::logic_error(fmt::format("server database: no table is counted as {} {}", kind,
-                                           owner.empty() ? "in all" : "by player"));
+        throw std::logic_error(
+            fmt::format("server database: no table is counted as {} {}", kind, owner.empty() ? "in all" : "by player"));
     }
     return {std::stoll(rows.front()[0]), std::stoll(rows.front()[1])};
 }

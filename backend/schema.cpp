@@ -63,7 +63,8 @@ bool HasEveryTotal(Database& database) {
     size_t expected = 0;
     for (size_t at = 0; at < COUNTED_TABLES.size(); ++at) {
         bool isFirst = true;
-        for (size_t before = 0; before < at; ++before) isFirst &= COUNTED_TABLES[before].kind != COUNTED_TABLES[at].kind;
+        for (size_t before = 0; before < at; ++before)
+            isFirst &= COUNTED_TABLES[before].kind != COUNTED_TABLES[at].kind;
         expected += isFirst ? 1 : 0;
     }
     return kinds == expected;

@@ -84,10 +84,12 @@ Response Service::Post(std::string_view path, const Request& request) {
         }
         return Store(ParseGameRequest(request.body), request.peer, settings);
     } catch (const DatabaseFull& error) {
-        refusals_.Note("full", fmt::format("Refused a store: {}; raise database_mib in {} or make room on the disk",
-                                           error.what(), operatorPath().string()),
+        refusals_.Note("full",
+                       fmt::format("Refused a store: {}; raise database_mib in {} or make room on the disk",
+                                   error.what(), operatorPath().string()),
                        utcTicks_());
-        return {.status = Status::Unavailable, .body = "The server has no room to store this now.",
+        return {.status = Status::Unavailable,
+                .body = "The server has no room to store this now.",
                 .retryAfter = FULL_RETRY_SECONDS};
     }
 }
@@ -111,7 +113,8 @@ std::optional<Response> Service::RefuseNewPlayer(const std::string& peer, const 
         case Records::Room::Enough: break;
         case Records::Room::TooManyPlayers:
             refusals_.Note("players", "Refused a new player: the database holds as many players as it may", ticks);
-            return Response{.status = Status::Unavailable, .body = "The server takes no new players now.",
+            return Response{.status = Status::Unavailable,
+                            .body = "The server takes no new players now.",
                             .retryAfter = FULL_RETRY_SECONDS};
         case Records::Room::DiskNearlyFull:
             refusals_.Note("nearly full",
@@ -119,14 +122,16 @@ std::optional<Response> Service::RefuseNewPlayer(const std::string& peer, const 
                                        "kept for the players it has; raise database_mib in {}",
                                        settings.databaseBytes >> 20, operatorPath().string()),
                            ticks);
-            return Response{.status = Status::Unavailable, .body = "The server takes no new players now.",
+            return Response{.status = Status::Unavailable,
+                            .body = "The server takes no new players now.",
                             .retryAfter = FULL_RETRY_SECONDS};
     }
     const int wait = newPlayers_.SecondsUntilAllowed(peer, ticks);
     if (wait == 0) return std::nullopt;
     refusals_.Note("address", fmt::format("Refused a new player from {}: it started as many as it may lately", peer),
                    ticks);
-    return Response{.status = Status::TooManyRequests, .body = "Too many new players from this address; try later.",
+    return Response{.status = Status::TooManyRequests,
+                    .body = "Too many new players from this address; try later.",
                     .retryAfter = wait};
 }
 

@@ -224,7 +224,8 @@ TEST_F(EarlierRecords, AreMigratedWithEveryRecordAndTheirTotals) {
                                                                 {"", "ad_results", "1", "0"}}))
             << "as the earlier release counted them, and the players too";
         Database database(file);
-        EXPECT_EQ(database.Column("PRAGMA user_version", {}), std::vector<std::string>{std::to_string(SchemaVersion())});
+        EXPECT_EQ(database.Column("PRAGMA user_version", {}),
+                  std::vector<std::string>{std::to_string(SchemaVersion())});
         EXPECT_THAT(database.Column("SELECT name FROM sqlite_schema WHERE type = 'trigger'", {}),
                     testing::AllOf(Contains("users_added"), Not(Contains("value_added"))));
     }
