@@ -109,22 +109,18 @@ Response Service::Store(const GameRequest& game, const std::string& peer, const 
 
 std::optional<Response> Service::RefuseNewPlayer(const std::string& peer, const Settings& settings) {
     const int64_t ticks = utcTicks_();
-    switch (records_.RoomForNewPlayer()) {
-        case Records::Room::Enough: break;
-        case Records::Room::TooManyPlayers:
-            refusals_.Note("players", "Refused a new player: the database holds as many players as it may", ticks);
-            return Response{.status = Status::Unavailable,
-                            .body = "The server takes no new players now.",
-                            .retryAfter = FULL_RETRY_SECONDS};
-        case Records::Room::DiskNearlyFull:
-            refusals_.Note("nearly full",
-                           fmt::format("Refused a new player: the database is near its {} MiB, and what is left is "
-                                       "kept for the players it has; raise database_mib in {}",
-                                       settings.databaseBytes >> 20, operatorPath().string()),
-                           ticks);
-            return Response{.status = Status::Unavailable,
-                            .body = "The server takes no new players now.",
-                            .retryAfter = FULL_RETRY_SECONDS};
+    const Records::Room room = records_.RoomForNewPlayer();
+    if (room != Records::Room::Enough) {
+        refusals_.Note(room == Records::Room::TooManyPlayers ? "players" : "nearly full",
+                       room == Records::Room::TooManyPlayers
+                           ? std::string("Refused a new player: the database holds as many players as it may")
+                           : fmt::format("Refused a new player: the database is near its {} MiB, and what is left is "
+                                         "kept for the players it has; raise database_mib in {}",
+                                         settings.databaseBytes >> 20, operatorPath().string()),
+                       ticks);
+        return Response{.status = Status::Unavailable,
+                        .body = "The server takes no new players now.",
+                        .retryAfter = FULL_RETRY_SECONDS};
     }
     const int wait = newPlayers_.SecondsUntilAllowed(peer, ticks);
     if (wait == 0) return std::nullopt;

@@ -186,6 +186,26 @@ TEST_F(StoredRecords, RefuseAChangeBeyondTheDiskLimitWholeAndTakeTheNextThatFits
     EXPECT_EQ(kept, counted);
 }
 
+TEST_F(StoredRecords, MakeRoomForNoPlayerBeyondTheirCapOrNearTheDiskLimit) {
+    limits = {.players = 2};
+    Records& stored = Open();
+    const auto visit = [&](std::string_view user) { stored.NoteVisit(user, "3.1.0", "2026-01-01 00:00:00"); };
+    EXPECT_EQ(stored.RoomForNewPlayer(), Records::Room::Enough) << "no limit set on the disk yet";
+    visit("ann");
+    visit("ann");
+    EXPECT_EQ(stored.RoomForNewPlayer(), Records::Room::Enough) << "a player counts once";
+    visit("bob");
+    EXPECT_EQ(stored.RoomForNewPlayer(), Records::Room::TooManyPlayers);
+
+    limits = {};
+    Records& roomy = Open();
+    roomy.LimitDisk(int64_t{1} << 20);
+    EXPECT_EQ(roomy.RoomForNewPlayer(), Records::Room::Enough);
+    const int64_t occupied = Database(folder.path() / "records.sqlite").OccupiedBytes();
+    roomy.LimitDisk(occupied + occupied / 16);
+    EXPECT_EQ(roomy.RoomForNewPlayer(), Records::Room::DiskNearlyFull) << "within the last eighth";
+}
+
 class EarlierRecords : public StoredRecords {
 protected:
     EarlierRecords() {
