@@ -26,8 +26,8 @@ struct TransferCode {
 };
 
 // What one player, and all players together, may leave on the operator's disk; what goes beyond is refused and the
-// refusal logged. Any client may name any player, so only the limits in all bound the disk. A receipt takes about
-// three times its bytes on the disk: in its table, and in the index that keeps it from being stored twice.
+// refusal logged. Any client may name any player, so only the limits in all and LimitDisk bound the disk. A receipt
+// takes about three times its bytes on the disk: in its table, and in the index that keeps it from being stored twice.
 struct StorageLimits {
     // The newest lines and reports of each player that fit are kept.
     int64_t playLogBytesPerPlayer = int64_t{4} << 20;
@@ -54,7 +54,7 @@ public:
 
     Transaction Begin() { return Transaction(database_); }
 
-    // The file grows no further than this: a store that would needs more raises DatabaseFull and changes nothing.
+    // The file grows no further than this: a store that would need more raises DatabaseFull and changes nothing.
     // The last eighth of it is kept for the players already stored, so a new player is refused before it is full.
     void LimitDisk(int64_t bytes);
     enum class Room { Enough, TooManyPlayers, DiskNearlyFull };
