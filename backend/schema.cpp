@@ -1,6 +1,7 @@
 #include "backend/schema.h"
 
 #include <array>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,10 @@
 
 namespace gorvex::backend {
 namespace {
+
+constexpr Sql TOTALS =
+    "CREATE TABLE IF NOT EXISTS totals ("
+    "owner TEXT, kind TEXT, entries INTEGER, bytes INTEGER, PRIMARY KEY (owner, kind)) WITHOUT ROWID";
 
 // The tables as the first release with a back end left them; it kept no version, so it reads as 0.
 void CreateTables(Database& database) {
@@ -31,9 +36,8 @@ void CreateTables(Database& database) {
             id INTEGER PRIMARY KEY, code TEXT UNIQUE, owner TEXT, claimant TEXT, spent INTEGER);
         CREATE TABLE IF NOT EXISTS ad_results (
             kind TEXT, network TEXT, result INTEGER, total INTEGER, PRIMARY KEY (kind, network, result)) WITHOUT ROWID;
-        CREATE TABLE IF NOT EXISTS totals (
-            owner TEXT, kind TEXT, entries INTEGER, bytes INTEGER, PRIMARY KEY (owner, kind)) WITHOUT ROWID;
     )");
+    database.RunScript(TOTALS);
 }
 
 // Each counted table's triggers come from its entry, so every trigger that the file holds gives way to them.
@@ -56,18 +60,11 @@ int64_t VersionOf(Database& database) {
 
 // A totals table that has been lost or emptied is counted again rather than read as nothing stored.
 bool HasEveryTotal(Database& database) {
-    database.RunScript(
-        "CREATE TABLE IF NOT EXISTS totals ("
-        "owner TEXT, kind TEXT, entries INTEGER, bytes INTEGER, PRIMARY KEY (owner, kind)) WITHOUT ROWID");
+    database.RunScript(TOTALS);
     const auto kinds = std::stoull(database.Column("SELECT count(*) FROM totals WHERE owner = ''", {}).front());
-    size_t expected = 0;
-    for (size_t at = 0; at < COUNTED_TABLES.size(); ++at) {
-        bool isFirst = true;
-        for (size_t before = 0; before < at; ++before)
-            isFirst &= COUNTED_TABLES[before].kind != COUNTED_TABLES[at].kind;
-        expected += isFirst ? 1 : 0;
-    }
-    return kinds == expected;
+    std::set<std::string_view> expected;
+    for (const CountedTable& counted : COUNTED_TABLES) expected.insert(counted.kind);
+    return kinds == expected.size();
 }
 
 }  // namespace
