@@ -28,8 +28,10 @@ std::optional<TransferCode> FirstCode(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
-Records::Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits)
-    : database_(file), limits_(limits) {
+Records::Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits, Refusals refused)
+    : database_(file),
+      limits_(limits),
+      refused_(refused ? std::move(refused) : [](std::string_view, std::string note) { Log::Warning(note); }) {
     if (!durable) database_.RunScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
     Migrate(database_);
 }
@@ -116,11 +118,11 @@ void Records::UpdateMirror(std::string_view user, Install install, const Mirror&
         if (isNew) ++pictures, room -= static_cast<int64_t>(id.size());
     }
     if (refused > 0) {
-        Log::Warning(
-            fmt::format("Refused {} of the {} user data and picture counts of {}: a player keeps {} and {} of "
-                        "them at most, all players {} bytes.",
-                        refused, changes.values.size() + changes.pictures.size(), user, limits_.valuesPerPlayer,
-                        limits_.picturesPerPlayer, limits_.mirrorBytes));
+        refused_("mirrors",
+                 fmt::format("Refused {} of the {} user data and picture counts of {}: a player keeps {} and {} of "
+                             "them at most, all players {} bytes.",
+                             refused, changes.values.size() + changes.pictures.size(), user, limits_.valuesPerPlayer,
+                             limits_.picturesPerPlayer, limits_.mirrorBytes));
     }
 }
 
@@ -161,10 +163,10 @@ void Records::AddLog(std::string_view user, std::string_view kind, const std::ve
         database_.Run("INSERT INTO logs (user, kind, entry) VALUES (?, ?, ?)", {user, kind, entry});
     }
     if (refused > 0) {
-        Log::Warning(
-            fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
-                        "all players {} bytes of logs.",
-                        refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
+        refused_("logs",
+                 fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
+                             "all players {} bytes of logs.",
+                             refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
     }
     database_.Run(
         "DELETE FROM logs WHERE id IN (SELECT id FROM ("
@@ -197,11 +199,11 @@ void Records::AddReceipts(std::string_view user, const std::vector<Receipt>& rec
         if (isNew) ++count, bytes += size, room -= size;
     }
     if (refused > 0) {
-        Log::Warning(
-            fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
-                        "all players {} bytes.",
-                        refused, receipts.size(), user, limits_.receiptsPerPlayer, limits_.receiptBytesPerPlayer,
-                        limits_.receiptBytes));
+        refused_("receipts",
+                 fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
+                             "all players {} bytes.",
+                             refused, receipts.size(), user, limits_.receiptsPerPlayer, limits_.receiptBytesPerPlayer,
+                             limits_.receiptBytes));
     }
 }
 

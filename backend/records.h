@@ -1,6 +1,7 @@
 // What the back end remembers: players and their mirrors, logs, receipts, transfer codes and advert counts.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "backend/database.h"
@@ -50,7 +51,9 @@ struct StorageLimits {
 
 class Records {
 public:
-    Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits = {});
+    // Hears of each refusal, with its kind ("mirrors", "logs" or "receipts"); empty: each goes to the console.
+    using Refusals = std::function<void(std::string_view kind, std::string note)>;
+    Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits = {}, Refusals refused = {});
 
     Transaction Begin() { return Transaction(database_); }
 
@@ -100,6 +103,7 @@ private:
 
     Database database_;
     StorageLimits limits_;
+    Refusals refused_;
     int64_t diskLimit_ = 0;  // none set yet
 };
 

@@ -48,7 +48,9 @@ Service::Service(const Options& options)
     : assets_(options.assets.empty() ? DefaultAssetsPath() : options.assets),
       utcTicks_(options.utcTicks ? options.utcTicks : SystemUtcTicks),
       operatorFile_(MakePrivateFolder(options.home) / "operator.json"),
-      records_(operatorPath().parent_path() / "gorvex.sqlite", options.durable),
+      records_(operatorPath().parent_path() / "gorvex.sqlite", options.durable, {},
+               // Called with the mutex held, as every use of the records is.
+               [this](std::string_view kind, std::string note) { refusals_.Note(kind, note, utcTicks_()); }),
       limitedSets_(ReadLimitedSets(assets_)) {}
 
 Response Service::Handle(const Request& request) {

@@ -107,5 +107,21 @@ TEST_F(StorageLimit, KeepsTheLastOfTheDiskForThePlayersItHas) {
     EXPECT_THAT(logged, Contains(HasSubstr("database_mib")).Times(2)) << "a note of each kind within the minute";
 }
 
+TEST_F(StorageLimit, NotesRefusedRecordsOnceAMinuteOfEachKind) {
+    std::string values = "@GAMEDATA,64\n";
+    for (int key = 0; key < 64; ++key) values += fmt::format("K{},1\n", key);
+    ASSERT_EQ(Store("ann", values).status, Status::Ok);
+    const auto refusedNotes = [&] {
+        return std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("Refused"); });
+    };
+    for (int store = 0; store < 3; ++store) Store("ann", "@GAMEDATA,1\nMORE,1\n");
+    Store("ann", "@PLAY_LOG,1\n" + std::string(5 << 20, 'x') + "\n");
+    EXPECT_EQ(refusedNotes(), 2) << "one of the user data, one of the log";
+    now = now.AddMinutes(1);
+    Store("ann", "@GAMEDATA,1\nMORE,1\n");
+    EXPECT_EQ(refusedNotes(), 3);
+    EXPECT_THAT(logged.back(), HasSubstr("(2 more of these since the last note)"));
+}
+
 }  // namespace
 }  // namespace gorvex::backend
