@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <system_error>
@@ -101,6 +102,20 @@ void Database::RunScript(Sql script) {
     Check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
+void Database::RunGenerated(const std::string& script) {
+    Check(sqlite3_exec(connection_.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+int64_t Database::OccupiedBytes() {
+    const auto pages = [this](Sql pragma) { return std::stoll(Column(pragma, {}).front()); };
+    return (pages("PRAGMA page_count") - pages("PRAGMA freelist_count")) * pages("PRAGMA page_size");
+}
+
+void Database::LimitBytes(int64_t bytes) {
+    const int64_t pageSize = std::stoll(Column("PRAGMA page_size", {}).front());
+    RunGenerated(fmt::format("PRAGMA max_page_count = {}", std::max<int64_t>(1, bytes / pageSize)));
+}
+
 Database::~Database() {
     for (const auto& [text, prepared] : kept_) sqlite3_finalize(prepared);
 }
@@ -161,6 +176,7 @@ void Database::Check(bool isGood) const {
         throw std::runtime_error(
             fmt::format("server database: {} is damaged ({}); move it out of the way", name_, reason));
     }
+    if (code == SQLITE_FULL) throw DatabaseFull(fmt::format("server database: {}", reason));
     throw std::runtime_error(fmt::format("server database: {}", reason));
 }
 

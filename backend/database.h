@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,12 @@ struct Sql {
     const char* text;
 };
 
+// The file has reached the limit set on it, or the disk is full; the statement changed nothing.
+class DatabaseFull : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Database {
 public:
     using Value = std::variant<int64_t, std::string_view>;
@@ -36,6 +43,13 @@ public:
     void RunScript(Sql script);
     std::vector<Row> Run(Sql statement, std::initializer_list<Value> values = {});
     std::vector<std::string> Column(Sql query, std::initializer_list<Value> values);
+    // For schema text that the program builds from its own tables, never from what a request holds.
+    void RunGenerated(const std::string& script);
+
+    // What the pages in use take; free pages are used again before the file grows.
+    int64_t OccupiedBytes();
+    // The file grows no further: a change that would need more raises DatabaseFull. Not below what it takes now.
+    void LimitBytes(int64_t bytes);
     // SQLite ends a transaction by itself when a full disk or a failing one stops a statement.
     bool isInTransaction() const;
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "backend/counted_tables.h"
+#include "backend/schema.h"
 #include "platform/core/log.h"
 
 namespace gorvex::backend {
@@ -11,94 +13,8 @@ namespace {
 
 constexpr int64_t KEPT_PLAY_LOG_LINES = 5000;
 constexpr int64_t KEPT_ERROR_REPORTS = 20;
-
-constexpr Sql SCHEMA = R"(
-    BEGIN IMMEDIATE;
-    CREATE TABLE IF NOT EXISTS users (
-        id TEXT PRIMARY KEY, app_version TEXT, last_seen TEXT, old_id TEXT, device_id TEXT) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS user_values (
-        user TEXT, install INTEGER, key TEXT, value TEXT, PRIMARY KEY (user, install, key)) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS pictures (
-        user TEXT, install INTEGER, id TEXT, copies INTEGER, PRIMARY KEY (user, install, id)) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, user TEXT, kind TEXT, entry TEXT);
-    CREATE INDEX IF NOT EXISTS logs_by_user ON logs (user, kind);
-    CREATE TABLE IF NOT EXISTS receipts (
-        id INTEGER PRIMARY KEY, user TEXT, result TEXT, product TEXT, receipt TEXT, detail TEXT);
-    CREATE UNIQUE INDEX IF NOT EXISTS receipts_once ON receipts (user, result, product, receipt) WHERE receipt != '';
-    CREATE TABLE IF NOT EXISTS deliveries (user TEXT, kind TEXT, id TEXT, PRIMARY KEY (user, kind, id)) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS transfer_codes (
-        id INTEGER PRIMARY KEY, code TEXT UNIQUE, owner TEXT, claimant TEXT, spent INTEGER);
-    CREATE TABLE IF NOT EXISTS ad_results (
-        kind TEXT, network TEXT, result INTEGER, total INTEGER, PRIMARY KEY (kind, network, result)) WITHOUT ROWID;
-
-    -- What the logs, receipts, mirrors and advert counts hold, kept by the database itself, so that a change taken back takes its count back.
-    -- The owner '' stands for all players.
-    CREATE INDEX IF NOT EXISTS receipts_by_user ON receipts (user);
-    CREATE TABLE IF NOT EXISTS totals (
-        owner TEXT, kind TEXT, entries INTEGER, bytes INTEGER, PRIMARY KEY (owner, kind)) WITHOUT ROWID;
-    INSERT OR IGNORE INTO totals
-        SELECT user, 'receipts', count(*), sum(length(CAST(receipt AS BLOB)) + length(CAST(detail AS BLOB)))
-        FROM receipts WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'receipts') GROUP BY user;
-    INSERT OR IGNORE INTO totals
-        SELECT '', 'receipts', count(*), coalesce(sum(length(CAST(receipt AS BLOB)) + length(CAST(detail AS BLOB))), 0)
-        FROM receipts WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'receipts');
-    INSERT OR IGNORE INTO totals
-        SELECT '', 'logs', count(*), coalesce(sum(length(CAST(entry AS BLOB))), 0)
-        FROM logs WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'logs');
-    INSERT OR IGNORE INTO totals
-        SELECT '', 'mirrors', (SELECT count(*) FROM user_values) + (SELECT count(*) FROM pictures),
-               (SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM user_values) +
-               (SELECT coalesce(sum(length(CAST(id AS BLOB))), 0) FROM pictures)
-        WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'mirrors');
-    CREATE TRIGGER IF NOT EXISTS value_added AFTER INSERT ON user_values BEGIN
-        UPDATE totals SET entries = entries + 1,
-                          bytes = bytes + length(CAST(NEW.key AS BLOB)) + length(CAST(NEW.value AS BLOB))
-        WHERE owner = '' AND kind = 'mirrors';
-    END;
-    CREATE TRIGGER IF NOT EXISTS value_changed AFTER UPDATE ON user_values BEGIN
-        UPDATE totals SET bytes = bytes + length(CAST(NEW.value AS BLOB)) - length(CAST(OLD.value AS BLOB))
-        WHERE owner = '' AND kind = 'mirrors';
-    END;
-    CREATE TRIGGER IF NOT EXISTS value_removed AFTER DELETE ON user_values BEGIN
-        UPDATE totals SET entries = entries - 1,
-                          bytes = bytes - length(CAST(OLD.key AS BLOB)) - length(CAST(OLD.value AS BLOB))
-        WHERE owner = '' AND kind = 'mirrors';
-    END;
-    CREATE TRIGGER IF NOT EXISTS picture_added AFTER INSERT ON pictures BEGIN
-        UPDATE totals SET entries = entries + 1, bytes = bytes + length(CAST(NEW.id AS BLOB))
-        WHERE owner = '' AND kind = 'mirrors';
-    END;
-    CREATE TRIGGER IF NOT EXISTS picture_removed AFTER DELETE ON pictures BEGIN
-        UPDATE totals SET entries = entries - 1, bytes = bytes - length(CAST(OLD.id AS BLOB))
-        WHERE owner = '' AND kind = 'mirrors';
-    END;
-    INSERT OR IGNORE INTO totals
-        SELECT '', 'ad_results', count(*), 0 FROM ad_results
-        WHERE NOT EXISTS (SELECT 1 FROM totals WHERE owner = '' AND kind = 'ad_results');
-    CREATE TRIGGER IF NOT EXISTS ad_result_added AFTER INSERT ON ad_results BEGIN
-        UPDATE totals SET entries = entries + 1 WHERE owner = '' AND kind = 'ad_results';
-    END;
-    CREATE TRIGGER IF NOT EXISTS log_added AFTER INSERT ON logs BEGIN
-        UPDATE totals SET entries = entries + 1, bytes = bytes + length(CAST(NEW.entry AS BLOB))
-        WHERE owner = '' AND kind = 'logs';
-    END;
-    CREATE TRIGGER IF NOT EXISTS log_removed AFTER DELETE ON logs BEGIN
-        UPDATE totals SET entries = entries - 1, bytes = bytes - length(CAST(OLD.entry AS BLOB))
-        WHERE owner = '' AND kind = 'logs';
-    END;
-    CREATE TRIGGER IF NOT EXISTS receipt_added AFTER INSERT ON receipts BEGIN
-        INSERT OR IGNORE INTO totals VALUES (NEW.user, 'receipts', 0, 0);
-        UPDATE totals SET entries = entries + 1,
-                          bytes = bytes + length(CAST(NEW.receipt AS BLOB)) + length(CAST(NEW.detail AS BLOB))
-        WHERE owner IN ('', NEW.user) AND kind = 'receipts';
-    END;
-    CREATE TRIGGER IF NOT EXISTS receipt_removed AFTER DELETE ON receipts BEGIN
-        UPDATE totals SET entries = entries - 1,
-                          bytes = bytes - length(CAST(OLD.receipt AS BLOB)) - length(CAST(OLD.detail AS BLOB))
-        WHERE owner IN ('', OLD.user) AND kind = 'receipts';
-    END;
-    COMMIT;
-)";
+// The part of the disk limit beyond which only players already stored store.
+constexpr int64_t KEPT_FOR_KNOWN_PLAYERS = 8;
 
 int64_t Stored(Install install) {
     return static_cast<int64_t>(install);
@@ -112,10 +28,30 @@ std::optional<TransferCode> FirstCode(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
-Records::Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits)
-    : database_(file), limits_(limits) {
+Records::Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits, Refusals refused)
+    : database_(file),
+      limits_(limits),
+      refused_(refused ? std::move(refused) : [](std::string_view, std::string note) { Log::Warning(note); }) {
     if (!durable) database_.RunScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
-    database_.RunScript(SCHEMA);
+    Migrate(database_);
+}
+
+bool Records::IsKnown(std::string_view user) {
+    return !database_.Run("SELECT 1 FROM users WHERE id = ?", {user}).empty();
+}
+
+void Records::LimitDisk(int64_t bytes) {
+    if (bytes == diskLimit_) return;
+    database_.LimitBytes(bytes);
+    diskLimit_ = bytes;
+}
+
+Records::Room Records::RoomForNewPlayer() {
+    if (TotalOf("", "users").first >= limits_.players) return Room::TooManyPlayers;
+    if (diskLimit_ > 0 && database_.OccupiedBytes() >= diskLimit_ - diskLimit_ / KEPT_FOR_KNOWN_PLAYERS) {
+        return Room::DiskNearlyFull;
+    }
+    return Room::Enough;
 }
 
 void Records::NoteVisit(std::string_view user, std::string_view appVersion, std::string_view time) {
@@ -182,11 +118,11 @@ void Records::UpdateMirror(std::string_view user, Install install, const Mirror&
         if (isNew) ++pictures, room -= static_cast<int64_t>(id.size());
     }
     if (refused > 0) {
-        Log::Warning(
-            fmt::format("Refused {} of the {} user data and picture counts of {}: a player keeps {} and {} of "
-                        "them at most, all players {} bytes.",
-                        refused, changes.values.size() + changes.pictures.size(), user, limits_.valuesPerPlayer,
-                        limits_.picturesPerPlayer, limits_.mirrorBytes));
+        refused_("mirrors",
+                 fmt::format("Refused {} of the {} user data and picture counts of {}: a player keeps {} and {} of "
+                             "them at most, all players {} bytes.",
+                             refused, changes.values.size() + changes.pictures.size(), user, limits_.valuesPerPlayer,
+                             limits_.picturesPerPlayer, limits_.mirrorBytes));
     }
 }
 
@@ -227,10 +163,10 @@ void Records::AddLog(std::string_view user, std::string_view kind, const std::ve
         database_.Run("INSERT INTO logs (user, kind, entry) VALUES (?, ?, ?)", {user, kind, entry});
     }
     if (refused > 0) {
-        Log::Warning(
-            fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
-                        "all players {} bytes of logs.",
-                        refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
+        refused_("logs",
+                 fmt::format("Refused {} of the {} {} log entries of {}: a player keeps {} bytes of them at most, "
+                             "all players {} bytes of logs.",
+                             refused, newest.size(), kind, user, keptBytes, limits_.logBytes));
     }
     database_.Run(
         "DELETE FROM logs WHERE id IN (SELECT id FROM ("
@@ -263,17 +199,22 @@ void Records::AddReceipts(std::string_view user, const std::vector<Receipt>& rec
         if (isNew) ++count, bytes += size, room -= size;
     }
     if (refused > 0) {
-        Log::Warning(
-            fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
-                        "all players {} bytes.",
-                        refused, receipts.size(), user, limits_.receiptsPerPlayer, limits_.receiptBytesPerPlayer,
-                        limits_.receiptBytes));
+        refused_("receipts",
+                 fmt::format("Refused {} of the {} receipts of {}: a player keeps {} receipts of {} bytes at most, "
+                             "all players {} bytes.",
+                             refused, receipts.size(), user, limits_.receiptsPerPlayer, limits_.receiptBytesPerPlayer,
+                             limits_.receiptBytes));
     }
 }
 
 std::pair<int64_t, int64_t> Records::TotalOf(std::string_view owner, std::string_view kind) {
     const auto rows = database_.Run("SELECT entries, bytes FROM totals WHERE owner = ? AND kind = ?", {owner, kind});
-    if (rows.empty()) return {0, 0};
+    if (rows.empty()) {
+        // A player of a kind that is counted by player has stored none yet; anything else is a fault of ours.
+        if (!owner.empty() && IsCountedByOwner(kind)) return {0, 0};
+        throw std::logic_error(
+            fmt::format("server database: no table is counted as {} {}", kind, owner.empty() ? "in all" : "by player"));
+    }
     return {std::stoll(rows.front()[0]), std::stoll(rows.front()[1])};
 }
 

@@ -1,6 +1,7 @@
 // What the back end remembers: players and their mirrors, logs, receipts, transfer codes and advert counts.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "backend/database.h"
@@ -26,8 +27,8 @@ struct TransferCode {
 };
 
 // What one player, and all players together, may leave on the operator's disk; what goes beyond is refused and the
-// refusal logged. Any client may name any player, so only the limits in all bound the disk. A receipt takes about
-// three times its bytes on the disk: in its table, and in the index that keeps it from being stored twice.
+// refusal logged. Any client may name any player, so only the limits in all and LimitDisk bound the disk. A receipt
+// takes about three times its bytes on the disk: in its table, and in the index that keeps it from being stored twice.
 struct StorageLimits {
     // The newest lines and reports of each player that fit are kept.
     int64_t playLogBytesPerPlayer = int64_t{4} << 20;
@@ -44,13 +45,24 @@ struct StorageLimits {
     int64_t mirrorBytes = int64_t{1} << 30;
     // Advert results are counted by kind, network and result; a network is any name that the app sends.
     int64_t adCounters = 4096;
+    // A player is any id that a client names; the disk limit binds long before this does unless ids come bare.
+    int64_t players = 100'000;
 };
 
 class Records {
 public:
-    Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits = {});
+    // Hears of each refusal, with its kind ("mirrors", "logs" or "receipts"); empty: each goes to the console.
+    using Refusals = std::function<void(std::string_view kind, std::string note)>;
+    Records(const std::filesystem::path& file, bool durable, const StorageLimits& limits = {}, Refusals refused = {});
 
     Transaction Begin() { return Transaction(database_); }
+
+    // The file grows no further than this: a store that would need more raises DatabaseFull and changes nothing.
+    // The last eighth of it is kept for the players already stored, so a new player is refused before it is full.
+    void LimitDisk(int64_t bytes);
+    enum class Room { Enough, TooManyPlayers, DiskNearlyFull };
+    Room RoomForNewPlayer();
+    bool IsKnown(std::string_view user);
 
     void NoteVisit(std::string_view user, std::string_view appVersion, std::string_view time);
     void NoteOtherIds(std::string_view user, std::string_view oldId, std::string_view deviceId);
@@ -91,6 +103,8 @@ private:
 
     Database database_;
     StorageLimits limits_;
+    Refusals refused_;
+    int64_t diskLimit_ = 0;  // none set yet
 };
 
 }  // namespace gorvex::backend

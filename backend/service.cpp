@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "backend/ad_server.h"
+#include "backend/game_request.h"
 #include "backend/game_server.h"
 #include "backend/resources.h"
 #include "platform/core/device.h"
@@ -36,13 +39,18 @@ std::string_view WithoutEnvironment(std::string_view path) {
     return path;
 }
 
+// Room comes back only when the operator makes it, so a client need not ask again soon.
+constexpr int FULL_RETRY_SECONDS = 600;
+
 }  // namespace
 
 Service::Service(const Options& options)
     : assets_(options.assets.empty() ? DefaultAssetsPath() : options.assets),
       utcTicks_(options.utcTicks ? options.utcTicks : SystemUtcTicks),
       operatorFile_(MakePrivateFolder(options.home) / "operator.json"),
-      records_(operatorPath().parent_path() / "gorvex.sqlite", options.durable),
+      records_(operatorPath().parent_path() / "gorvex.sqlite", options.durable, {},
+               // Called with the mutex held, as every use of the records is.
+               [this](std::string_view kind, std::string note) { refusals_.Note(kind, note, utcTicks_()); }),
       limitedSets_(ReadLimitedSets(assets_)) {}
 
 Response Service::Handle(const Request& request) {
@@ -68,12 +76,61 @@ Response Service::Get(std::string_view path) const {
 Response Service::Post(std::string_view path, const Request& request) {
     const std::scoped_lock lock(mutex_);
     const Settings& settings = operatorFile_.Current();
+    try {
+        records_.LimitDisk(settings.databaseBytes);
+        if (path != "/gorvex.php") {
+            Transaction transaction = records_.Begin();
+            Response response = AnswerAdRequest(path, request, records_, settings.ads);
+            transaction.Commit();
+            return response;
+        }
+        return Store(ParseGameRequest(request.body), request.peer, settings);
+    } catch (const DatabaseFull& error) {
+        refusals_.Note("full",
+                       fmt::format("Refused a store: {}; raise database_mib in {} or make room on the disk",
+                                   error.what(), operatorPath().string()),
+                       utcTicks_());
+        return {.status = Status::Unavailable,
+                .body = "The server has no room to store this now.",
+                .retryAfter = FULL_RETRY_SECONDS};
+    }
+}
+
+// A request that names a player unknown so far starts that player, which is what the limits of new players hold.
+Response Service::Store(const GameRequest& game, const std::string& peer, const Settings& settings) {
     Transaction transaction = records_.Begin();
-    Response response = path == "/gorvex.php"
-                            ? AnswerGameRequest(ParseGameRequest(request.body), records_, settings, limitedSets_, Now())
-                            : AnswerAdRequest(path, request, records_, settings.ads);
+    const bool isNewPlayer = !records_.IsKnown(game.userId);
+    if (isNewPlayer) {
+        if (std::optional<Response> refusal = RefuseNewPlayer(peer, settings)) return *std::move(refusal);
+    }
+    Response response = AnswerGameRequest(game, records_, settings, limitedSets_, Now());
     transaction.Commit();
+    if (isNewPlayer) newPlayers_.Started(peer, utcTicks_());
     return response;
+}
+
+std::optional<Response> Service::RefuseNewPlayer(const std::string& peer, const Settings& settings) {
+    const int64_t ticks = utcTicks_();
+    const Records::Room room = records_.RoomForNewPlayer();
+    if (room != Records::Room::Enough) {
+        refusals_.Note(room == Records::Room::TooManyPlayers ? "players" : "nearly full",
+                       room == Records::Room::TooManyPlayers
+                           ? std::string("Refused a new player: the database holds as many players as it may")
+                           : fmt::format("Refused a new player: the database is near its {} MiB, and what is left is "
+                                         "kept for the players it has; raise database_mib in {}",
+                                         settings.databaseBytes >> 20, operatorPath().string()),
+                       ticks);
+        return Response{.status = Status::Unavailable,
+                        .body = "The server takes no new players now.",
+                        .retryAfter = FULL_RETRY_SECONDS};
+    }
+    const int wait = newPlayers_.SecondsUntilAllowed(peer, ticks);
+    if (wait == 0) return std::nullopt;
+    refusals_.Note("address", fmt::format("Refused a new player from {}: it started as many as it may lately", peer),
+                   ticks);
+    return Response{.status = Status::TooManyRequests,
+                    .body = "Too many new players from this address; try later.",
+                    .retryAfter = wait};
 }
 
 DateTime Service::Now() const {

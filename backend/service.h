@@ -2,12 +2,16 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string_view>
 
+#include "backend/game_request.h"
 #include "backend/http.h"
+#include "backend/new_players.h"
 #include "backend/operator_file.h"
 #include "backend/options.h"
 #include "backend/records.h"
+#include "backend/refusal_notes.h"
 
 namespace gorvex::backend {
 
@@ -30,6 +34,8 @@ public:
 private:
     Response Get(std::string_view path) const;
     Response Post(std::string_view path, const Request& request);
+    Response Store(const GameRequest& game, const std::string& peer, const Settings& settings);
+    std::optional<Response> RefuseNewPlayer(const std::string& peer, const Settings& settings);
     DateTime Now() const;
 
     std::filesystem::path assets_;
@@ -38,6 +44,8 @@ private:
     OperatorFile operatorFile_;
     Records records_;
     std::vector<std::string> limitedSets_;
+    NewPlayers newPlayers_;
+    RefusalNotes refusals_;
 };
 
 }  // namespace gorvex::backend

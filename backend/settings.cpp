@@ -13,6 +13,7 @@ using nlohmann::json;
 
 constexpr int MAX_AMOUNT = 1'000'000;
 constexpr int MAX_ROTATION_DAYS = 3660;
+constexpr int MAX_DATABASE_MIB = 1 << 20;
 
 void Require(bool isTrue, const json& value, std::string_view expected) {
     if (!isTrue) throw std::runtime_error(fmt::format("{} is not {}", value.dump(), expected));
@@ -124,6 +125,14 @@ std::optional<HeartEvent> ReadHeartEvent(const json& object) {
     return HeartEvent{.title = ReadField(object.at("title")), .window = ReadWindow(object)};
 }
 
+// Room for the tables themselves, and for a few players.
+int64_t ReadDatabaseBytes(const json& value) {
+    Require(value.is_number_unsigned() && value.get<uint64_t>() >= 1 &&
+                value.get<uint64_t>() <= static_cast<uint64_t>(MAX_DATABASE_MIB),
+            value, fmt::format("a whole number of MiB from 1 to {}", MAX_DATABASE_MIB));
+    return value.get<int64_t>() << 20;
+}
+
 }  // namespace
 
 Settings ParseSettings(std::string_view text) {
@@ -143,7 +152,8 @@ Settings ParseSettings(std::string_view text) {
             .heartEvent = ReadHeartEvent(SectionAt(root, "heart_event")),
             .prices = AmountsAt(root, "prices"),
             .switches = TableAt(root, "switches", ReadField),
-            .ads = ReadAds(SectionAt(root, "ads"))};
+            .ads = ReadAds(SectionAt(root, "ads")),
+            .databaseBytes = ReadDatabaseBytes(root.at("database_mib"))};
 }
 
 }  // namespace gorvex::backend

@@ -1,6 +1,7 @@
 // What the operator has decided. docs/backend.md describes the file that it is read from.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ struct Settings {
     std::map<std::string, int> prices;
     std::map<std::string, std::string> switches;
     AdSettings ads;
+    // The most that the database may take on the disk.
+    int64_t databaseBytes = int64_t{1} << 30;
 };
 
 // The file that a new home folder starts with.

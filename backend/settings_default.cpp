@@ -12,6 +12,7 @@ std::string_view DefaultSettingsText() {
   "heart_event": {},
   "prices": {"heart5": 120, "heart20": 360, "heart40": 720, "heartcase": 360, "retry": 120},
   "switches": {},
+  "database_mib": 1024,
   "ads": {
     "result_send_mode": 0,
     "analytics": false,

@@ -201,8 +201,10 @@ TEST_F(GameServer, FollowsTheOperatorsFileWhileItIsSound) {
                       "always", "@HEART_EVENT,祭,2026-01-01 00:00:00,2026-01-02 00:00:00"});
     EXPECT_THAT(Exchange("ann", BOOT), AllOf(isInForce, Contains("once")));
 
-    for (const char* unsound : {"{", "[]", R"({"prices": {"retry": -1}})", R"({"switches": {"a": "1\n@BAN,1"}})",
-                                R"({"gifts": [{"hearts": 1}]})", R"({"minimum_version": "4"})"}) {
+    for (const char* unsound :
+         {"{", "[]", R"({"prices": {"retry": -1}})", R"({"switches": {"a": "1\n@BAN,1"}})",
+          R"({"gifts": [{"hearts": 1}]})", R"({"minimum_version": "4"})", R"({"database_mib": 0})",
+          R"({"database_mib": -1})", R"({"database_mib": "1024"})", R"({"database_mib": 1048577})"}) {
         Operate(unsound);
         EXPECT_THAT(Exchange("ann", BOOT), AllOf(isInForce, Not(Contains("once")))) << unsound;
     }

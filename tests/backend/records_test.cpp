@@ -1,11 +1,18 @@
 #include "backend/records.h"
 
+#include <functional>
+
+#include "backend/counted_tables.h"
+#include "backend/schema.h"
+
 #include "backend_fixture.h"
 
 namespace gorvex::backend {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::SizeIs;
 
 Receipt ReceiptOf(const std::string& text) {
@@ -114,6 +121,148 @@ TEST_F(StoredRecords, CountWhatTheDatabaseReallyHolds) {
     EXPECT_EQ(ReceiptCount("ann"), 1) << "the player's bytes were counted again";
     reopened.AddReceipts("bob", {ReceiptOf("1234567")});
     EXPECT_EQ(ReceiptCount("bob"), 0) << "and those of all players";
+}
+
+// The totals as the triggers keep them, and as counting every table again finds them.
+std::pair<std::vector<Database::Row>, std::vector<Database::Row>> KeptAndCounted(const std::filesystem::path& file) {
+    Database database(file);
+    const Transaction undone(database);
+    const auto totals = [&] { return database.Run("SELECT owner, kind, entries, bytes FROM totals ORDER BY 1, 2"); };
+    std::vector<Database::Row> kept = totals();
+    database.RunGenerated(RecountSql());
+    return {std::move(kept), totals()};
+}
+
+TEST_F(StoredRecords, KeepTheirTotalsThroughEveryKindOfChange) {
+    Records& stored = Open();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a visit", [&] { stored.NoteVisit("ann", "3.1.0", "2026-01-01 00:00:00"); }},
+        {"another id", [&] { stored.NoteOtherIds("ann", "old-ann", "device"); }},
+        {"user data", [&] { stored.UpdateMirror("ann", Install::Current, {.values = {{"A", "1"}}}); }},
+        {"changed user data", [&] { stored.UpdateMirror("ann", Install::Current, {.values = {{"A", "12345"}}}); }},
+        {"pictures", [&] { stored.UpdateMirror("ann", Install::Earlier, {.pictures = {{"p", 1}, {"q", 2}}}); }},
+        {"changed copies", [&] { stored.UpdateMirror("ann", Install::Earlier, {.pictures = {{"p", 1000}}}); }},
+        {"a cleared mirror", [&] { stored.ClearMirror("ann", Install::Earlier); }},
+        {"log lines", [&] { stored.AddPlayLog("bob", {"one", "two"}); }},
+        {"log lines trimmed", [&] { stored.AddPlayLog("bob", {"three", "four"}); }},
+        {"receipts", [&] { stored.AddReceipts("bob", {ReceiptOf("1"), ReceiptOf("22")}); }},
+        {"a receipt sent again", [&] { stored.AddReceipts("bob", {ReceiptOf("1")}); }},
+        {"advert counts", [&] { stored.CountAdResult("banner", "net", 1), stored.CountAdResult("banner", "net", 1); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto [kept, counted] = KeptAndCounted(folder.path() / "records.sqlite");
+        EXPECT_EQ(kept, counted) << "after " << name;
+    }
+}
+
+TEST_F(StoredRecords, RefuseToReadAKindOfTotalThatIsGoneAsNothing) {
+    Records& stored = Open();
+    stored.AddPlayLog("ann", {"one"});
+    {
+        Database database(folder.path() / "records.sqlite");
+        database.RunScript("DELETE FROM totals WHERE kind = 'logs'");
+    }
+    EXPECT_THROW(stored.AddPlayLog("ann", {"two"}), std::logic_error) << "it would let every log in";
+    EXPECT_THAT(stored.PlayLogOf("ann"), ElementsAre("one"));
+}
+
+TEST_F(StoredRecords, RefuseAChangeBeyondTheDiskLimitWholeAndTakeTheNextThatFits) {
+    limits = {};
+    Records& stored = Open();
+    stored.AddPlayLog("ann", {"kept"});
+    stored.LimitDisk(int64_t{128} << 10);
+    const std::vector<std::string> lines(2, std::string(6000, 'x'));
+    EXPECT_THROW(
+        {
+            const Transaction refused = stored.Begin();
+            for (int store = 0; store < 64; ++store) stored.AddPlayLog(fmt::format("p{}", store), lines);
+        },
+        DatabaseFull);
+    EXPECT_THAT(stored.PlayLogOf("p0"), testing::IsEmpty()) << "the whole transaction is taken back";
+    stored.AddPlayLog("ann", {"next"});
+    EXPECT_THAT(stored.PlayLogOf("ann"), ElementsAre("kept", "next"));
+    const auto [kept, counted] = KeptAndCounted(folder.path() / "records.sqlite");
+    EXPECT_EQ(kept, counted);
+}
+
+TEST_F(StoredRecords, MakeRoomForNoPlayerBeyondTheirCapOrNearTheDiskLimit) {
+    limits = {.players = 2};
+    Records& stored = Open();
+    const auto visit = [&](std::string_view user) { stored.NoteVisit(user, "3.1.0", "2026-01-01 00:00:00"); };
+    EXPECT_EQ(stored.RoomForNewPlayer(), Records::Room::Enough) << "no limit set on the disk yet";
+    visit("ann");
+    visit("ann");
+    EXPECT_EQ(stored.RoomForNewPlayer(), Records::Room::Enough) << "a player counts once";
+    visit("bob");
+    EXPECT_EQ(stored.RoomForNewPlayer(), Records::Room::TooManyPlayers);
+
+    limits = {};
+    Records& roomy = Open();
+    roomy.LimitDisk(int64_t{1} << 20);
+    EXPECT_EQ(roomy.RoomForNewPlayer(), Records::Room::Enough);
+    const int64_t occupied = Database(folder.path() / "records.sqlite").OccupiedBytes();
+    roomy.LimitDisk(occupied + occupied / 16);
+    EXPECT_EQ(roomy.RoomForNewPlayer(), Records::Room::DiskNearlyFull) << "within the last eighth";
+}
+
+class EarlierRecords : public StoredRecords {
+protected:
+    EarlierRecords() {
+        std::filesystem::copy_file(std::filesystem::path(GORVEX_BACKEND_FIXTURES) / "first_schema.sqlite", file);
+    }
+
+    std::filesystem::path file = folder.path() / "records.sqlite";
+};
+
+// The fixture was stored through HTTP by the release before the schema had a version: ann started twice, so her
+// first install's mirror is set aside; she bought twice, bob once; bob asked for a transfer code; one advert result.
+TEST_F(EarlierRecords, AreMigratedWithEveryRecordAndTheirTotals) {
+    for (int opening = 0; opening < 2; ++opening) {
+        Records& stored = Open();
+        EXPECT_THAT(stored.MirrorOf("ann").values, ElementsAre(testing::Pair("WIN_CNT", "1")));
+        EXPECT_THAT(stored.MirrorOf("ann", Install::Earlier).values, SizeIs(3));
+        EXPECT_THAT(stored.MirrorOf("ann", Install::Earlier).pictures,
+                    ElementsAre(testing::Pair("a_1", 1), testing::Pair("a_2", 3)));
+        EXPECT_THAT(stored.MirrorOf("bob").pictures, ElementsAre(testing::Pair("a_1", 2)));
+        EXPECT_THAT(stored.PlayLogOf("ann"), SizeIs(4));
+        EXPECT_THAT(stored.ErrorReportsOf("ann"), ElementsAre("boom\nat line 3"));
+        EXPECT_THAT(stored.ReceiptsOf("ann"), SizeIs(2));
+        EXPECT_THAT(stored.ReceiptsOf("bob"), ElementsAre(testing::Field(&Receipt::detail, "bob detail")));
+        EXPECT_TRUE(stored.LatestCodeOf("bob").has_value());
+        EXPECT_EQ(stored.AdResultCount("banner", "admob", 1), 1);
+        EXPECT_TRUE(stored.IsKnown("bob"));
+        records.reset();
+
+        const auto [kept, counted] = KeptAndCounted(file);
+        EXPECT_EQ(kept, counted);
+        EXPECT_THAT(kept, testing::IsSupersetOf<Database::Row>({{"", "mirrors", "7", "55"},
+                                                                {"", "logs", "6", "168"},
+                                                                {"", "receipts", "3", "131"},
+                                                                {"ann", "receipts", "2", "84"},
+                                                                {"", "users", "2", "6"},
+                                                                {"", "ad_results", "1", "0"}}))
+            << "as the earlier release counted them, and the players too";
+        Database database(file);
+        EXPECT_EQ(database.Column("PRAGMA user_version", {}),
+                  std::vector<std::string>{std::to_string(SchemaVersion())});
+        EXPECT_THAT(database.Column("SELECT name FROM sqlite_schema WHERE type = 'trigger'", {}),
+                    testing::AllOf(Contains("users_added"), Not(Contains("value_added"))));
+    }
+    Records& stored = Open();
+    stored.UpdateMirror("bob", Install::Current, {.values = {{"A", "1234"}}});
+    const auto [kept, counted] = KeptAndCounted(file);
+    EXPECT_EQ(kept, counted) << "the new triggers count";
+}
+
+TEST_F(EarlierRecords, OfALaterReleaseAreLeftAsTheyAre) {
+    {
+        Database database(file);
+        database.RunScript("PRAGMA user_version = 99");
+    }
+    const std::string bytes = Files::ReadText(file);
+    EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("later release")));
+    EXPECT_EQ(Files::ReadText(file), bytes);
 }
 
 }  // namespace

@@ -69,7 +69,12 @@ public:
         sqlite3_finalize(names);
         // Kept prepared: compiling the statements again for every input cost more than running them.
         emptying_.push_back(Prepare("BEGIN"));
-        for (const std::string& table : tables) emptying_.push_back(Prepare(fmt::format("DELETE FROM \"{}\"", table)));
+        for (const std::string& table : tables) {
+            if (table != "totals") emptying_.push_back(Prepare(fmt::format("DELETE FROM \"{}\"", table)));
+        }
+        // A fresh file has every total of all players, at zero; one that is missing is a fault of the service.
+        emptying_.push_back(Prepare("DELETE FROM totals WHERE owner != ''"));
+        emptying_.push_back(Prepare("UPDATE totals SET entries = 0, bytes = 0"));
         emptying_.push_back(Prepare("COMMIT"));
         sqlite3_exec(opened, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     }

@@ -151,9 +151,9 @@ TEST_F(RealServer, GetsEverythingThatMisbehavingServersDidNotTake) {
         {untrusted.url()},
         {bad.url(), {.body = "@EOF", .status = 500}},
         {bad.url(), {.body = "@EOF", .status = 201}},
-        // A busy server refuses a store for its turn; what was sent is kept and goes again.
-        {bad.url(), {.body = "busy", .status = 503}},
-        {bad.url(), {.body = "busy", .status = 429}},
+        // How the back end refuses a store when its database is full, or when an address starts too many players.
+        {bad.url(), {.body = "The server has no room to store this now.", .status = 503}},
+        {bad.url(), {.body = "Too many new players from this address; try later.", .status = 429}},
         {bad.url(), {.body = "@HEART,5\n@EOF", .isCutShort = true}},
         {bad.url(), {.body = "\xFF\x01<garbage>"}, false},
         {bad.url(), {.body = "@HEART,5\n@NOWDATE,soon\n@EOF"}, false},
