@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
-#include <optional>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "kit/dialogs/save_notice.h"
 #include "kit/global_data.h"

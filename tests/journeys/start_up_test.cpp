@@ -13,10 +13,10 @@
 #include "platform/audio/audio.h"
 #include "platform/core/files.h"
 #include "platform/services/unattended_desktop.h"
-#include "support/device/failing_disk.h"
 #include "progress/life.h"
 #include "server/bundle_manager.h"
 #include "server/url_definition.h"
+#include "support/device/failing_disk.h"
 #include "support/game/game_driver.h"
 
 namespace gorvex::test {

@@ -13,6 +13,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/files.h"
 #include "platform/core/home_folder.h"
+#include "platform/core/pending_list.h"
 #include "platform/core/preferences.h"
 #include "platform/core/save_names.h"
 #include "platform/core/text.h"
@@ -364,8 +365,8 @@ TEST(Files, APendingListLeavesThePlayersLinkedFolderAlone) {
     fs::create_directories(theirs);
     std::ofstream(theirs / "authorized_keys") << "their key";
     std::ofstream(theirs / "notes.txt") << "their notes";
-    fs::permissions(theirs / "authorized_keys", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                                    fs::perms::others_read);
+    fs::permissions(theirs / "authorized_keys",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     const std::string keys = Fingerprint(theirs / "authorized_keys");
     const std::string notes = Fingerprint(theirs / "notes.txt");
     TestDevice device;
@@ -525,13 +526,73 @@ TEST(Files, AFileInPlaceOfAFolderHoldsBackNothingElse) {
     EXPECT_THAT(Files::TakeNewTroubles(), testing::IsEmpty()) << "each cause is given once a run";
 
     // A list that a crash left lands all but what stays in the way.
-    PutPendingWrites(device.options.home,
-                     {{'W', "data/preferences/preferences.json", "{}"}, {'W', std::string("data/") + hearts, "from the list"}});
+    PutPendingWrites(device.options.home, {{'W', "data/preferences/preferences.json", "{}"},
+                                           {'W', std::string("data/") + hearts, "from the list"}});
     device.Restart();
     EXPECT_EQ(OnDisk(data / hearts), "from the list");
     EXPECT_FALSE(fs::exists(device.options.home / "pending-writes"));
     EXPECT_EQ(OnDisk(data / "preferences"), "in the way");
     EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::HasSubstr("data/preferences/preferences.json")));
+}
+
+TEST(PendingList, NamesOnlyWhatTheGameSavesUnderAFixedName) {
+    struct Case {
+        std::string path;
+        bool mayName;
+    };
+    const Case cases[] = {
+        {.path = std::string("data/") + hearts, .mayName = true},
+        {.path = "data/preferences/preferences.json", .mayName = true},
+        {.path = "data/w9Np8yOhf3RI6opz4", .mayName = true},
+        {.path = books, .mayName = true},
+        {.path = "device_id", .mayName = true},
+        {.path = hearts, .mayName = false},
+        {.path = "data/store.json", .mayName = false},
+        {.path = "data/authorized_keys", .mayName = false},
+        {.path = "server/operator.json", .mayName = false},
+        {.path = "cache/bundles/0123456789abcdef.0.0123456789abcdef.zip", .mayName = false},
+        {.path = std::string("/home/data/") + hearts, .mayName = false},
+        {.path = std::string("data/../data/") + hearts, .mayName = false},
+        {.path = std::string("data/") + hearts + "/", .mayName = false},
+        {.path = "pending-writes", .mayName = false},
+        {.path = "data", .mayName = false},
+        {.path = "", .mayName = false},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(PendingList::MayName(row.path), row.mayName) << row.path;
+        const PendingList::Changes changes = {{row.path, Bytes{1, 2}}};
+        if (row.mayName) {
+            EXPECT_EQ(PendingList::Decode(PendingList::Encode(changes)), changes) << row.path;
+        } else {
+            EXPECT_THROW(PendingList::Encode(changes), std::invalid_argument) << row.path << ": never written";
+        }
+    }
+    // The writer keeps to the size that the reader takes.
+    const PendingList::Changes large = {{std::string("data/") + hearts, Bytes(PendingList::maxSize)}};
+    EXPECT_THROW(PendingList::Encode(large), std::length_error);
+    EXPECT_THROW(PendingList::Decode(Bytes(PendingList::maxSize + 1)), std::length_error);
+}
+
+TEST(SaveNames, TellTheGamesDraftsFromThePlayersFiles) {
+    struct Case {
+        std::string path;
+        bool isOwn;
+    };
+    const Case cases[] = {
+        {.path = std::string("data/") + hearts + ".draft-a1B2c3", .isOwn = true},
+        {.path = "store.json.draft-ZZZZZZ", .isOwn = true},
+        {.path = "server/operator.json.draft-000000", .isOwn = true},
+        {.path = "cache/bundles/0123456789abcdef.12.0123456789abcdef.zip.draft-Ab12Cd", .isOwn = true},
+        {.path = "cache/bundles/0123456789abcdef..0123456789abcdef.zip.draft-Ab12Cd", .isOwn = false},
+        {.path = "cache/bundles/mine.zip.draft-Ab12Cd", .isOwn = false},
+        {.path = "data/thesis.draft-v2.tex", .isOwn = false},
+        {.path = "data/chapter.draft-final2", .isOwn = false},
+        {.path = "data/plan.draft-202501", .isOwn = false},
+        {.path = std::string("data/") + hearts + ".draft-a1B2c_", .isOwn = false},
+        {.path = std::string("data/") + hearts + ".draft-a1B2c", .isOwn = false},
+        {.path = std::string(hearts) + ".draft-a1B2c3", .isOwn = false},
+    };
+    for (const Case& row : cases) EXPECT_EQ(SaveNames::IsOwnDraft(row.path), row.isOwn) << row.path;
 }
 
 TEST(HomeLock, ReplacesALinkAndWritesNothingOutside) {

@@ -71,7 +71,8 @@ int InjectedCode(Action action, const fs::path& path) {
     if (action == Action::Delete) {
         struct stat status{};
         const Place place(path);
-        if (code == ENOSPC || code == EDQUOT || fstatat(place.folder(), place.name(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (code == ENOSPC || code == EDQUOT ||
+            fstatat(place.folder(), place.name(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             code = 0;
         }
     }
@@ -126,7 +127,8 @@ std::string DraftEnding() {
         throw std::system_error(errno, std::generic_category(), "no random numbers for a draft's name");
     }
     std::string ending;
-    for (const uint8_t value : random) ending.push_back(SaveNames::draftAlphabet[value % SaveNames::draftAlphabet.size()]);
+    for (const uint8_t value : random)
+        ending.push_back(SaveNames::draftAlphabet[value % SaveNames::draftAlphabet.size()]);
     return ending;
 }
 
@@ -179,8 +181,8 @@ void WriteNow(const fs::path& path, ByteSpan content) {
     FailIfInjected(Action::Write, path);
 
     // Write beside the file, then rename: a crash leaves the old content or the new, never half of each.
-    const Descriptor folder = OpenAt(path.parent_path().empty() ? fs::path(".") : path.parent_path(),
-                                     O_RDONLY | O_DIRECTORY);
+    const Descriptor folder =
+        OpenAt(path.parent_path().empty() ? fs::path(".") : path.parent_path(), O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen()) Fail(Action::Write, path, errno);
     const std::string fileName = path.filename().string();
     std::string draft;

@@ -33,9 +33,7 @@ constexpr std::array<std::string_view, 22> dataNames = {
     "fw7OTMD5mAFI39go1",  // limited-time sets
     "Z1fcUdbK8ZQ4A8Zh3",  // prize draw
     "w9Np8yOhf3RI6opz4",  // settings
-    "bugReport",
-    "userIcon",
-    "gxp_ss.png",
+    "bugReport",         "userIcon", "gxp_ss.png",
     "Zc604vCYd5",  // advert results
 };
 
@@ -86,7 +84,8 @@ bool IsOwnDraft(const fs::path& relative) {
     const size_t mark = name.rfind(draftMark);
     if (mark == std::string::npos || name.size() != mark + draftMark.size() + draftEndingSize) return false;
     const std::string_view ending = std::string_view(name).substr(mark + draftMark.size());
-    if (!std::ranges::all_of(ending, [](char letter) { return draftAlphabet.find(letter) != std::string_view::npos; })) {
+    if (!std::ranges::all_of(ending,
+                             [](char letter) { return draftAlphabet.find(letter) != std::string_view::npos; })) {
         return false;
     }
     const fs::path written = relative.parent_path() / name.substr(0, mark);
