@@ -320,7 +320,7 @@ TEST(Files, APendingListLandsThroughALinkedFolder) {
 }
 
 // A data folder kept on another disk that goes away in the run: nothing is made in its place, the player is told
-// once, later saves wait behind what waits, and the list lands at the next start once the disk is back.
+// once, later saves wait behind what waits, and all of it lands with the next write once the disk is back.
 TEST(Files, WritesThroughALinkedFolderThatIsGoneWaitForItsReturn) {
     const TempFolder elsewhere;
     const fs::path disk = elsewhere.path() / "disk";
@@ -351,8 +351,9 @@ TEST(Files, WritesThroughALinkedFolderThatIsGoneWaitForItsReturn) {
     EXPECT_EQ(OnDisk(away / hearts), "old");
 
     fs::rename(away, disk);
-    device.Restart();
+    Files::WriteText(home / "other.json", "{}");
     EXPECT_EQ(OnDisk(disk / hearts), "new");
+    EXPECT_EQ(OnDisk(disk / heartCase), "later still");
     EXPECT_EQ(OnDisk(home / books), "{}");
     EXPECT_FALSE(fs::exists(home / "pending-writes"));
 }

@@ -1,6 +1,7 @@
 #include "platform/core/opened_folders.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <mutex>
@@ -41,12 +42,18 @@ std::shared_ptr<const HeldFolders> Current() {
     return held;
 }
 
+// A folder removed in the run takes no new files; what the link or the folder above holds then is the only place.
+bool IsRemoved(int descriptor) {
+    struct stat status{};
+    return fstat(descriptor, &status) != 0 || status.st_nlink == 0;
+}
+
 // The held folder deepest on the way to the path, and the rest of the way from it.
 std::optional<std::pair<int, fs::path>> Find(const HeldFolders& folders, const fs::path& relative) {
     for (const HeldFolders::Folder& folder : folders.folders) {
-        if (folder.relative == ".") return std::pair(folder.descriptor, relative);
-        const std::optional<fs::path> rest = Within(relative, folder.relative);
-        if (rest) return std::pair(folder.descriptor, *rest);
+        const std::optional<fs::path> rest =
+            folder.relative == "." ? std::optional(relative) : Within(relative, folder.relative);
+        if (rest && !IsRemoved(folder.descriptor)) return std::pair(folder.descriptor, *rest);
     }
     return std::nullopt;
 }
