@@ -191,6 +191,7 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEndedAndNothingElse) {
         {.name = std::string(hearts) + ".draft-a1B2c3", .isRemoved = true},
         {.name = "preferences/preferences.json.draft-XyZ987", .isRemoved = true},
         {.name = "bugReport.draft-000000", .isRemoved = true},
+        {.name = "pending-writes.draft-a1B2c3", .isRemoved = false},
         {.name = "record.json", .isRemoved = false},
         {.name = "thesis.draft-v2.tex", .isRemoved = false},
         {.name = "chapter.draft-final2", .isRemoved = false},
@@ -210,10 +211,13 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEndedAndNothingElse) {
         }
         fs::create_directories(data / "preferences");
         for (const Case& row : cases) std::ofstream(data / row.name) << "mine";
+        const fs::path listDraft = device.options.home / "pending-writes.draft-Zz09Aa";
+        std::ofstream(listDraft) << "a list cut short";
         device.Restart();
         for (const Case& row : cases) {
             EXPECT_EQ(fs::exists(data / row.name), !row.isRemoved) << row.name << (isLinked ? " through a link" : "");
         }
+        EXPECT_FALSE(fs::exists(listDraft)) << "the draft of a list of writes is the game's";
     }
 }
 
@@ -582,6 +586,8 @@ TEST(SaveNames, TellTheGamesDraftsFromThePlayersFiles) {
     const Case cases[] = {
         {.path = std::string("data/") + hearts + ".draft-a1B2c3", .isOwn = true},
         {.path = "store.json.draft-ZZZZZZ", .isOwn = true},
+        {.path = "pending-writes.draft-nWxWrL", .isOwn = true},
+        {.path = "data/pending-writes.draft-nWxWrL", .isOwn = false},
         {.path = "server/operator.json.draft-000000", .isOwn = true},
         {.path = "cache/bundles/0123456789abcdef.12.0123456789abcdef.zip.draft-Ab12Cd", .isOwn = true},
         {.path = "cache/bundles/0123456789abcdef..0123456789abcdef.zip.draft-Ab12Cd", .isOwn = false},

@@ -25,12 +25,8 @@ bool IsKept(const fs::path& path) {
 }
 
 void Keep(const fs::path& path) {
-    KeepOnce(path);
-}
-
-bool KeepOnce(const fs::path& path) {
     const std::scoped_lock lock(keptLock);
-    return kept.insert(path.lexically_normal()).second;
+    kept.insert(path.lexically_normal());
 }
 
 void ForgetKeptUnder(const fs::path& home) {

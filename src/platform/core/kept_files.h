@@ -12,8 +12,6 @@ namespace gorvex::Files {
 // A kept folder keeps everything in it.
 bool IsKept(const std::filesystem::path& path);
 void Keep(const std::filesystem::path& path);
-// Returns whether it was not kept before.
-bool KeepOnce(const std::filesystem::path& path);
 // A new run looks at its files again.
 void ForgetKeptUnder(const std::filesystem::path& home);
 

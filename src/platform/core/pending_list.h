@@ -8,10 +8,11 @@
 #include <string_view>
 
 #include "platform/core/bytes.h"
+#include "platform/core/save_names.h"
 
 namespace gorvex::PendingList {
 
-inline constexpr std::string_view fileName = "pending-writes";
+inline constexpr std::string_view fileName = SaveNames::pendingListName;
 inline constexpr std::string_view header = "gorvex pending writes 1\n";
 // Records are a few thousand bytes, a picture some hundred thousand; a list beyond this is no list of the game's.
 inline constexpr size_t maxSize = 64 << 20;

@@ -90,7 +90,7 @@ bool IsOwnDraft(const fs::path& relative) {
     }
     const fs::path written = relative.parent_path() / name.substr(0, mark);
     if (written.parent_path() == "cache/bundles") return IsBundleName(written.filename().string());
-    return IsSaveName(written);
+    return written == pendingListName || IsSaveName(written);
 }
 
 }  // namespace gorvex::SaveNames

@@ -17,6 +17,9 @@ struct Folder {
 // Every folder of the home that holds saves, with the fixed names of the files in it.
 std::span<const Folder> Folders();
 
+// The list of the writes that must land together, in the home; no list names it, and its drafts are the game's too.
+inline constexpr std::string_view pendingListName = "pending-writes";
+
 // Whether the path, from the home, is a file that the game saves under a fixed name.
 bool IsSaveName(const std::filesystem::path& relative);
 
@@ -26,7 +29,7 @@ inline constexpr size_t draftEndingSize = 6;
 inline constexpr std::string_view draftAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // Whether the path, from the home, is a draft that a write of the game could have left: a file the game writes,
-// then the mark and an ending of draftEndingSize letters of draftAlphabet.
+// or its list of pending writes, then the mark and an ending of draftEndingSize letters of draftAlphabet.
 bool IsOwnDraft(const std::filesystem::path& relative);
 
 }  // namespace gorvex::SaveNames
