@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "kit/dialogs/save_notice.h"
 #include "kit/global_data.h"
@@ -13,6 +14,7 @@
 #include "progress/game_progress.h"
 #include "progress/life.h"
 #include "support/device/broken_file.h"
+#include "support/device/failing_disk.h"
 #include "support/game/table_player.h"
 
 namespace gorvex::test {
@@ -53,7 +55,7 @@ TEST(SavingStops, APlayerIsToldOnceAndKeepsWhatWasSavedBefore) {
         const std::map<fs::path, std::string> saved = DataFiles(home);
 
         // From here on, every save fails: the start of a match, the heart that it takes, the round, the way back.
-        Files::FailChangesUnder(home, row.code);
+        std::optional<FailingDisk> failing(std::in_place, home, row.code);
         GlobalData::instance().config.gacha = false;
         game.Tap("Menu/Start");
         const std::string message = SaveNotice::MessageOf(row.trouble);
@@ -73,7 +75,7 @@ TEST(SavingStops, APlayerIsToldOnceAndKeepsWhatWasSavedBefore) {
         EXPECT_THAT(errors, testing::Not(testing::IsEmpty())) << row.name;
         EXPECT_THAT(errors, testing::Each(testing::HasSubstr("cannot "))) << row.name;
 
-        Files::FailChangesUnder(home, 0);
+        failing.reset();
         EXPECT_EQ(DataFiles(home), saved) << row.name;
         game.Restart();
         game.BootToTitle();
@@ -89,12 +91,13 @@ TEST(SavingStops, OnceThereIsRoomAgainACrashStillFindsTheRoundInPlay) {
     GameDriver game({.home = home});
     game.BootToTitle();
     const int hearts = Life::instance().num();
-    Files::FailChangesUnder(home, ENOSPC);
-    GlobalData::instance().config.gacha = false;
-    game.StartMatch();
-    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("No space left")));
+    {
+        const FailingDisk full(home, ENOSPC);
+        GlobalData::instance().config.gacha = false;
+        game.StartMatch();
+        EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("No space left")));
+    }
 
-    Files::FailChangesUnder(home, 0);
     TablePlayer player(game);
     // The game saves the round at each of the player's turns.
     ASSERT_EQ(player.WaitForQuestion(), TablePlayer::Question::Turn);

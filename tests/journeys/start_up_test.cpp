@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "kit/dialogs/save_notice.h"
 #include "kit/global_data.h"
@@ -15,6 +16,7 @@
 #include "progress/life.h"
 #include "server/bundle_manager.h"
 #include "server/url_definition.h"
+#include "support/device/failing_disk.h"
 #include "support/game/game_driver.h"
 
 namespace gorvex::test {
@@ -82,7 +84,7 @@ TEST(StartUp, GoesOnOfflineAndLetsThePlayerChooseAfterAFailedDownload) {
 TEST(StartUp, ABundleCacheThatCannotBeWrittenIsNotBlamedOnTheNetwork) {
     GameDriver game;
     game.BootToTitle();
-    Files::FailChangesUnder(game.device.options.home / "cache", ENOSPC);
+    std::optional<FailingDisk> full(std::in_place, game.device.options.home / "cache", ENOSPC);
     game.Restart();
     WaitForText(game, "端末の空き容量が足りないため、");
     EXPECT_FALSE(game.ShowsText("通信状態"));
@@ -90,7 +92,7 @@ TEST(StartUp, ABundleCacheThatCannotBeWrittenIsNotBlamedOnTheNetwork) {
     game.Tap("Yes");
     EXPECT_THAT(game.BootToTitle(), testing::Not(testing::Contains(SaveNotice::MessageOf(Files::Trouble::DiskFull))))
         << "told once";
-    Files::FailChangesUnder({}, 0);
+    full.reset();
     game.Stop();
     EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("cannot write cache/")));
 }

@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 
@@ -8,15 +13,24 @@
 #include "platform/core/date_time.h"
 #include "platform/core/files.h"
 #include "platform/core/home_folder.h"
+#include "platform/core/pending_list.h"
 #include "platform/core/preferences.h"
+#include "platform/core/save_names.h"
 #include "platform/core/text.h"
 #include "support/device/broken_file.h"
+#include "support/device/failing_disk.h"
 #include "support/device/test_device.h"
 
 namespace gorvex::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Files that the game saves, by their names in the data folder and the home.
+constexpr char hearts[] = "KYvjUEhZLz230Zv3";
+constexpr char heartCase[] = "b4kODi9w66Tdsh7d";
+constexpr char adverts[] = "Zc604vCYd5";
+constexpr char books[] = "store.json";
 
 TEST(Files, AreReplacedWholeAndPrivately) {
     const TempFolder folder;
@@ -47,8 +61,8 @@ std::string OnDisk(const fs::path& path) {
 TEST(Files, LandTogetherOrNotAtAll) {
     TestDevice device;
     const fs::path home = device.options.home;
-    const fs::path a = home / "data" / "a";
-    const fs::path b = home / "b";
+    const fs::path a = home / "data" / hearts;
+    const fs::path b = home / books;
     Files::WriteText(a, "old a");
     Files::WriteText(b, "old b");
 
@@ -100,16 +114,16 @@ TEST(Files, WritesThatACrashCutShortLandBeforeAnyOther) {
         {
             const ReadRightsDropped asAnyUser;
             EXPECT_ANY_THROW(Files::Together([&] {
-                Files::WriteText(home / "data" / "d", "new d");
+                Files::WriteText(home / "data" / hearts, "new d");
                 Files::WriteText(home / "data" / "preferences" / "preferences.json", "new e");
             })) << row.why;
         }
-        EXPECT_EQ(OnDisk(home / "data" / "d"), "(none)") << row.why;
+        EXPECT_EQ(OnDisk(home / "data" / hearts), "(none)") << row.why;
         EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable)) << row.why;
 
         fs::permissions(home / "data", fs::perms::owner_all);
         row.goOn(device);
-        EXPECT_EQ(OnDisk(home / "data" / "d"), "new d") << row.why;
+        EXPECT_EQ(OnDisk(home / "data" / hearts), "new d") << row.why;
         EXPECT_EQ(OnDisk(home / "data" / "preferences" / "preferences.json"), "new e") << row.why;
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << row.why;
     }
@@ -131,7 +145,7 @@ TEST(Files, WritesThatFoundNoRoomLandBeforeAnyOther) {
         {.why = "with the next Together",
          .goOn =
              [](TestDevice& device) {
-                 Files::Together([&] { Files::WriteText(device.options.home / "data" / "d", "newer d"); });
+                 Files::Together([&] { Files::WriteText(device.options.home / "data" / hearts, "newer d"); });
              },
          .d = "newer d",
          .e = "new e"},
@@ -144,16 +158,17 @@ TEST(Files, WritesThatFoundNoRoomLandBeforeAnyOther) {
     for (const Case& row : cases) {
         TestDevice device;
         const fs::path home = device.options.home;
-        const fs::path d = home / "data" / "d";
-        const fs::path e = home / "data" / "e";
+        const fs::path d = home / "data" / hearts;
+        const fs::path e = home / "data" / heartCase;
         Files::WriteText(e, "old e");
-        Files::FailChangesUnder(home, ENOSPC);
-        EXPECT_ANY_THROW(Files::Together([&] {
-            Files::WriteText(d, "new d");
-            Files::WriteText(e, "new e");
-        })) << row.why;
-        EXPECT_ANY_THROW(Files::WriteText(home / "z", "")) << row.why;
-        Files::FailChangesUnder(home, 0);
+        {
+            const FailingDisk full(home, ENOSPC);
+            EXPECT_ANY_THROW(Files::Together([&] {
+                Files::WriteText(d, "new d");
+                Files::WriteText(e, "new e");
+            })) << row.why;
+            EXPECT_ANY_THROW(Files::WriteText(home / "z", "")) << row.why;
+        }
         EXPECT_EQ(OnDisk(d), "(none)") << row.why;
         EXPECT_EQ(OnDisk(home / "z"), "(none)") << row.why;
 
@@ -165,7 +180,27 @@ TEST(Files, WritesThatFoundNoRoomLandBeforeAnyOther) {
     }
 }
 
-TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
+// Only what a write of the game could have left goes: a draft of one of its files, with the ending that it gives.
+// The rest is the player's, above all in a data folder that links to a folder of the player's own.
+TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEndedAndNothingElse) {
+    struct Case {
+        std::string name;  // from the data folder
+        bool isRemoved;
+    };
+    const Case cases[] = {
+        {.name = std::string(hearts) + ".draft-a1B2c3", .isRemoved = true},
+        {.name = "preferences/preferences.json.draft-XyZ987", .isRemoved = true},
+        {.name = "bugReport.draft-000000", .isRemoved = true},
+        {.name = "pending-writes.draft-a1B2c3", .isRemoved = false},
+        {.name = "record.json", .isRemoved = false},
+        {.name = "thesis.draft-v2.tex", .isRemoved = false},
+        {.name = "chapter.draft-final2", .isRemoved = false},
+        {.name = "plan.draft-202501", .isRemoved = false},
+        {.name = "record.json.draft-a1B2c3", .isRemoved = false},
+        {.name = std::string(hearts) + ".draft-a1B2c-", .isRemoved = false},
+        {.name = std::string(hearts) + ".draft-a1B2c3d", .isRemoved = false},
+        {.name = "preferences/notes.draft-a1B2c3", .isRemoved = false},
+    };
     for (const bool isLinked : {false, true}) {
         const TempFolder elsewhere;
         TestDevice device;
@@ -174,12 +209,15 @@ TEST(Files, AStartRemovesTheDraftsOfWritesThatNeverEnded) {
             fs::remove_all(data);
             fs::create_directory_symlink(elsewhere.path(), data);
         }
-        for (const char* name : {"record.draft-a1B2c3", "preferences/preferences.json.draft-XyZ987", "record.json"}) {
-            Files::WriteText(data / name, "");
-        }
+        fs::create_directories(data / "preferences");
+        for (const Case& row : cases) std::ofstream(data / row.name) << "mine";
+        const fs::path listDraft = device.options.home / "pending-writes.draft-Zz09Aa";
+        std::ofstream(listDraft) << "a list cut short";
         device.Restart();
-        EXPECT_THAT(Files::List(data), testing::ElementsAre(data / "record.json")) << isLinked;
-        EXPECT_THAT(Files::List(data / "preferences"), testing::IsEmpty()) << isLinked;
+        for (const Case& row : cases) {
+            EXPECT_EQ(fs::exists(data / row.name), !row.isRemoved) << row.name << (isLinked ? " through a link" : "");
+        }
+        EXPECT_FALSE(fs::exists(listDraft)) << "the draft of a list of writes is the game's";
     }
 }
 
@@ -202,6 +240,14 @@ TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
         {'W', "data/.hidden"},
         {'W', std::string("data/record\0/../../outside/new", 30)},
         {'W', "data/record;rm"},
+        {'W', "data/record"},
+        {'W', "data/authorized_keys"},
+        {'W', "books.json"},
+        {'W', "server/operator.json"},
+        {'W', std::string("data/") + hearts + ".draft-a1B2c3"},
+        {'W', std::string("data/preferences/") + hearts},
+        {'W', std::string("data/./") + hearts},
+        {'W', std::string("data//") + hearts},
         {'W', ""},
         {'D', "data"},
         {'W', "cache"},
@@ -216,12 +262,12 @@ TEST(Files, APendingListThatNamesWhatTheGameNeverWritesIsRefusedWhole) {
         fs::create_directories(outside);
         std::ofstream(outside / "mine") << "mine";
         fs::create_directory_symlink(outside, home / "link");
-        PutPendingWrites(home, {{'W', "data/sound"}, {kind, stray}});
+        PutPendingWrites(home, {{'W', std::string("data/") + hearts}, {kind, stray}});
 
         device.Restart();
         EXPECT_EQ(OnDisk(outside / "mine"), "mine") << why;
         EXPECT_FALSE(fs::exists(outside / "new")) << why;
-        EXPECT_FALSE(fs::exists(home / "data" / "sound")) << why << ": nothing of the list lands";
+        EXPECT_FALSE(fs::exists(home / "data" / hearts)) << why << ": nothing of the list lands";
         EXPECT_FALSE(fs::exists(home / "server")) << why;
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
         const std::vector<std::string> errors = device.TakeErrors();
@@ -256,29 +302,29 @@ TEST(Files, APendingListLandsThroughALinkedFolder) {
             fs::create_directories(disk);
             fs::create_directory_symlink(disk, data / "preferences");
         }
-        Files::WriteText(data / "gone", "old");
-        PutPendingWrites(home, {{'W', "data/record", "new record"},
+        Files::WriteText(data / adverts, "old");
+        PutPendingWrites(home, {{'W', std::string("data/") + hearts, "new record"},
                                 {'W', "data/preferences/preferences.json", "{}"},
-                                {'D', "data/gone"},
-                                {'W', "books.json", "{}"}});
+                                {'D', std::string("data/") + adverts},
+                                {'W', books, "{}"}});
 
         device.Restart();
         EXPECT_THAT(device.TakeErrors(), testing::IsEmpty()) << why;
         EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
-        EXPECT_EQ(OnDisk(data / "record"), "new record") << why;
+        EXPECT_EQ(OnDisk(data / hearts), "new record") << why;
         EXPECT_EQ(OnDisk(data / "preferences" / "preferences.json"), "{}") << why;
-        EXPECT_FALSE(fs::exists(data / "gone")) << why;
-        EXPECT_EQ(OnDisk(home / "books.json"), "{}") << why;
+        EXPECT_FALSE(fs::exists(data / adverts)) << why;
+        EXPECT_EQ(OnDisk(home / books), "{}") << why;
         EXPECT_TRUE(fs::is_symlink(linked == Linked::Data          ? data
                                    : linked == Linked::Preferences ? data / "preferences"
                                                                    : link))
             << why << ": the link stays";
-        if (linked == Linked::Data) EXPECT_EQ(OnDisk(disk / "record"), "new record") << why;
+        if (linked == Linked::Data) EXPECT_EQ(OnDisk(disk / hearts), "new record") << why;
     }
 }
 
 // A data folder kept on another disk that goes away in the run: nothing is made in its place, the player is told
-// once, and what waits lands with the next write once the disk is back.
+// once, later saves wait behind what waits, and all of it lands with the next write once the disk is back.
 TEST(Files, WritesThroughALinkedFolderThatIsGoneWaitForItsReturn) {
     const TempFolder elsewhere;
     const fs::path disk = elsewhere.path() / "disk";
@@ -286,26 +332,178 @@ TEST(Files, WritesThroughALinkedFolderThatIsGoneWaitForItsReturn) {
     TestDevice device;
     const fs::path home = device.options.home;
     const fs::path data = home / "data";
-    Files::WriteText(data / "record", "old");
-    fs::rename(data, disk);
+    fs::remove_all(data);
+    fs::create_directories(disk);
     fs::create_directory_symlink(disk, data);
-    fs::rename(disk, away);
+    device.Restart();
+    Files::WriteText(data / hearts, "old");
+    fs::copy(disk, away);
+    fs::remove_all(disk);
 
+    const int64_t failedBefore = Files::FailedChanges();
     EXPECT_ANY_THROW(Files::Together([&] {
-        Files::WriteText(data / "record", "new");
-        Files::WriteText(home / "books.json", "{}");
+        Files::WriteText(data / hearts, "new");
+        Files::WriteText(home / books, "{}");
     }));
     EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable));
-    EXPECT_ANY_THROW(Files::WriteText(home / "other.json", "{}")) << "what waits goes first";
+    EXPECT_NO_THROW(Files::WriteText(data / heartCase, "later")) << "it waits behind them, and was told of";
+    EXPECT_NO_THROW(Files::Together([&] { Files::WriteText(data / heartCase, "later still"); }));
+    EXPECT_EQ(Files::FailedChanges() - failedBefore, 1) << "one failure, raised once";
+    EXPECT_EQ(Files::ReadText(data / heartCase), "later still") << "what waits is read back";
     EXPECT_THAT(Files::TakeNewTroubles(), testing::IsEmpty()) << "each cause is given once a run";
     EXPECT_FALSE(fs::exists(disk));
-    EXPECT_EQ(OnDisk(away / "record"), "old");
+    EXPECT_EQ(OnDisk(away / hearts), "old");
 
     fs::rename(away, disk);
     Files::WriteText(home / "other.json", "{}");
-    EXPECT_EQ(OnDisk(disk / "record"), "new");
-    EXPECT_EQ(OnDisk(home / "books.json"), "{}");
+    EXPECT_EQ(OnDisk(disk / hearts), "new");
+    EXPECT_EQ(OnDisk(disk / heartCase), "later still");
+    EXPECT_EQ(OnDisk(home / books), "{}");
     EXPECT_FALSE(fs::exists(home / "pending-writes"));
+}
+
+// A data folder linked to a folder of the player's own: a list that names the player's files there, or anything but
+// what the game saves, changes nothing of it.
+TEST(Files, APendingListLeavesThePlayersLinkedFolderAlone) {
+    const TempFolder elsewhere;
+    const fs::path theirs = elsewhere.path() / "ssh";
+    fs::create_directories(theirs);
+    std::ofstream(theirs / "authorized_keys") << "their key";
+    std::ofstream(theirs / "notes.txt") << "their notes";
+    fs::permissions(theirs / "authorized_keys",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const std::string keys = Fingerprint(theirs / "authorized_keys");
+    const std::string notes = Fingerprint(theirs / "notes.txt");
+    TestDevice device;
+    const fs::path home = device.options.home;
+    fs::remove_all(home / "data");
+    fs::create_directory_symlink(theirs, home / "data");
+    PutPendingWrites(home, {{'W', "data/authorized_keys", "ssh-ed25519 other"},
+                            {'D', "data/notes.txt"},
+                            {'W', "data/run-me.sh", "#!/bin/sh"},
+                            {'W', std::string("data/") + hearts}});
+
+    device.Restart();
+    EXPECT_EQ(Fingerprint(theirs / "authorized_keys"), keys);
+    EXPECT_EQ(Fingerprint(theirs / "notes.txt"), notes);
+    EXPECT_FALSE(fs::exists(theirs / "run-me.sh"));
+    EXPECT_FALSE(fs::exists(theirs / hearts)) << "refused whole";
+    EXPECT_FALSE(fs::exists(home / "pending-writes"));
+    EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::HasSubstr("pending writes")));
+}
+
+// A link to the data folder that is pointed elsewhere in the run: the run goes on writing where it started, and the
+// next start reads where the link points then.
+TEST(Files, ARunWritesWhereItsDataFolderWasWhenItStarted) {
+    const TempFolder elsewhere;
+    const fs::path first = elsewhere.path() / "first";
+    const fs::path second = elsewhere.path() / "second";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    TestDevice device;
+    const fs::path data = device.options.home / "data";
+    fs::remove_all(data);
+    fs::create_directory_symlink(first, data);
+    device.Restart();
+
+    fs::remove(data);
+    fs::create_directory_symlink(second, data);
+    std::vector<std::string> records;
+    for (const std::string_view name : SaveNames::Folders()[1].names) {
+        if (records.size() == 10) break;
+        records.emplace_back(name);
+    }
+    for (const std::string& record : records) Files::WriteText(data / record, record);
+    Files::Together([&] { Files::WriteText(data / "preferences" / "preferences.json", "{}"); });
+    for (const std::string& record : records) EXPECT_EQ(OnDisk(first / record), record);
+    EXPECT_EQ(OnDisk(first / "preferences" / "preferences.json"), "{}");
+    EXPECT_THAT(Files::List(data), testing::SizeIs(records.size())) << "it lists what it wrote";
+    EXPECT_TRUE(fs::is_empty(second));
+
+    device.Restart();
+    EXPECT_THAT(Files::List(data), testing::IsEmpty());
+    EXPECT_FALSE(Files::Exists(data / records[0]));
+    Files::WriteText(data / records[0], "its own");
+    EXPECT_EQ(OnDisk(second / records[0]), "its own");
+    EXPECT_EQ(OnDisk(first / records[0]), records[0]);
+}
+
+bool SetImmutable(const fs::path& path, bool isImmutable) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    int flags = 0;
+    bool isDone = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    close(file);
+    return isDone;
+}
+
+// One file that cannot be replaced is set aside for the run: the others land, now and later, and the player and the
+// log hear of it once.
+TEST(Files, AFileThatCannotBeReplacedHoldsBackNothingElse) {
+    enum class Stuck { Immutable, Refused };
+    for (const Stuck stuck : {Stuck::Immutable, Stuck::Refused}) {
+        const std::string why = stuck == Stuck::Immutable ? "immutable" : "refused";
+        TestDevice device;
+        const fs::path home = device.options.home;
+        const fs::path file = home / "data" / hearts;
+        Files::WriteText(file, "old");
+        std::optional<FailingDisk> refusing;
+        if (stuck == Stuck::Refused) {
+            refusing.emplace(file, EPERM);
+        } else if (!SetImmutable(file, true)) {
+            continue;  // the file system has no such flag; the row of the refusal stands for it
+        }
+        const std::string before = Fingerprint(file);
+        const int64_t failedBefore = Files::FailedChanges();
+        for (int round = 0; round < 3; ++round) {
+            Files::Together([&] {
+                Files::WriteText(file, fmt::format("round {}", round));
+                Files::WriteText(home / "data" / heartCase, fmt::format("round {}", round));
+                Files::WriteText(home / books, fmt::format("round {}", round));
+            });
+            Files::WriteText(home / "data" / adverts, fmt::format("round {}", round));
+        }
+        EXPECT_EQ(Fingerprint(file), before) << why;
+        EXPECT_EQ(OnDisk(home / "data" / heartCase), "round 2") << why;
+        EXPECT_EQ(OnDisk(home / books), "round 2") << why;
+        EXPECT_EQ(OnDisk(home / "data" / adverts), "round 2") << why;
+        EXPECT_FALSE(fs::exists(home / "pending-writes")) << why;
+        EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::StartsWith(
+                                             fmt::format("cannot write data/{}, which is left as it is", hearts))))
+            << why;
+        EXPECT_EQ(Files::FailedChanges() - failedBefore, 1) << why;
+        EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable)) << why;
+        refusing.reset();
+        if (stuck == Stuck::Immutable) SetImmutable(file, false);
+    }
+}
+
+// A disk too full for the list of writes: the first failure is raised and logged, and the saves after it wait in
+// silence, to land in their order once there is room.
+TEST(Files, AFullDiskIsToldOfOnce) {
+    TestDevice device;
+    const fs::path home = device.options.home;
+    const int64_t failedBefore = Files::FailedChanges();
+    {
+        const FailingDisk full(home, ENOSPC);
+        EXPECT_ANY_THROW(Files::Together([&] { Files::WriteText(home / "data" / hearts, "first"); }));
+        for (int round = 0; round < 10; ++round) {
+            EXPECT_NO_THROW(Files::Together([&] { Files::WriteText(home / "data" / hearts, "later"); }));
+            EXPECT_NO_THROW(Files::WriteText(home / "data" / heartCase, fmt::format("round {}", round)));
+        }
+    }
+    EXPECT_EQ(Files::FailedChanges() - failedBefore, 1);
+    EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::DiskFull));
+    EXPECT_EQ(OnDisk(home / "data" / hearts), "(none)");
+
+    Files::WriteText(home / "data" / adverts, "with room");
+    EXPECT_EQ(OnDisk(home / "data" / hearts), "later");
+    EXPECT_EQ(OnDisk(home / "data" / heartCase), "round 9");
+    EXPECT_EQ(OnDisk(home / "data" / adverts), "with room");
+    EXPECT_FALSE(fs::exists(home / "pending-writes"));
+    EXPECT_THAT(device.TakeErrors(), testing::IsEmpty());
 }
 
 // A file where the preference folder goes takes the preferences out of reach, and nothing else.
@@ -313,17 +511,17 @@ TEST(Files, AFileInPlaceOfAFolderHoldsBackNothingElse) {
     TestDevice device;
     const fs::path data = device.options.home / "data";
     const fs::path preferences = data / "preferences" / "preferences.json";
-    Files::WriteText(data / "record", "old");
+    Files::WriteText(data / hearts, "old");
     fs::remove_all(data / "preferences");
     std::ofstream(data / "preferences") << "in the way";
 
     Files::Together([&] {
-        Files::WriteText(data / "record", "new");
+        Files::WriteText(data / hearts, "new");
         Files::WriteText(preferences, "{}");
     });
     Files::WriteText(preferences, "{}");
     Files::WriteText(data / "other", "later");
-    EXPECT_EQ(OnDisk(data / "record"), "new");
+    EXPECT_EQ(OnDisk(data / hearts), "new");
     EXPECT_EQ(OnDisk(data / "other"), "later");
     EXPECT_FALSE(fs::exists(device.options.home / "pending-writes"));
     EXPECT_THAT(device.TakeErrors(),
@@ -333,13 +531,75 @@ TEST(Files, AFileInPlaceOfAFolderHoldsBackNothingElse) {
     EXPECT_THAT(Files::TakeNewTroubles(), testing::IsEmpty()) << "each cause is given once a run";
 
     // A list that a crash left lands all but what stays in the way.
-    PutPendingWrites(device.options.home,
-                     {{'W', "data/preferences/preferences.json", "{}"}, {'W', "data/record", "from the list"}});
+    PutPendingWrites(device.options.home, {{'W', "data/preferences/preferences.json", "{}"},
+                                           {'W', std::string("data/") + hearts, "from the list"}});
     device.Restart();
-    EXPECT_EQ(OnDisk(data / "record"), "from the list");
+    EXPECT_EQ(OnDisk(data / hearts), "from the list");
     EXPECT_FALSE(fs::exists(device.options.home / "pending-writes"));
     EXPECT_EQ(OnDisk(data / "preferences"), "in the way");
     EXPECT_THAT(device.TakeErrors(), testing::ElementsAre(testing::HasSubstr("data/preferences/preferences.json")));
+}
+
+TEST(PendingList, NamesOnlyWhatTheGameSavesUnderAFixedName) {
+    struct Case {
+        std::string path;
+        bool mayName;
+    };
+    const Case cases[] = {
+        {.path = std::string("data/") + hearts, .mayName = true},
+        {.path = "data/preferences/preferences.json", .mayName = true},
+        {.path = "data/w9Np8yOhf3RI6opz4", .mayName = true},
+        {.path = books, .mayName = true},
+        {.path = "device_id", .mayName = true},
+        {.path = hearts, .mayName = false},
+        {.path = "data/store.json", .mayName = false},
+        {.path = "data/authorized_keys", .mayName = false},
+        {.path = "server/operator.json", .mayName = false},
+        {.path = "cache/bundles/0123456789abcdef.0.0123456789abcdef.zip", .mayName = false},
+        {.path = std::string("/home/data/") + hearts, .mayName = false},
+        {.path = std::string("data/../data/") + hearts, .mayName = false},
+        {.path = std::string("data/") + hearts + "/", .mayName = false},
+        {.path = "pending-writes", .mayName = false},
+        {.path = "data", .mayName = false},
+        {.path = "", .mayName = false},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(PendingList::MayName(row.path), row.mayName) << row.path;
+        const PendingList::Changes changes = {{row.path, Bytes{1, 2}}};
+        if (row.mayName) {
+            EXPECT_EQ(PendingList::Decode(PendingList::Encode(changes)), changes) << row.path;
+        } else {
+            EXPECT_THROW(PendingList::Encode(changes), std::invalid_argument) << row.path << ": never written";
+        }
+    }
+    // The writer keeps to the size that the reader takes.
+    const PendingList::Changes large = {{std::string("data/") + hearts, Bytes(PendingList::maxSize)}};
+    EXPECT_THROW(PendingList::Encode(large), std::length_error);
+    EXPECT_THROW(PendingList::Decode(Bytes(PendingList::maxSize + 1)), std::length_error);
+}
+
+TEST(SaveNames, TellTheGamesDraftsFromThePlayersFiles) {
+    struct Case {
+        std::string path;
+        bool isOwn;
+    };
+    const Case cases[] = {
+        {.path = std::string("data/") + hearts + ".draft-a1B2c3", .isOwn = true},
+        {.path = "store.json.draft-ZZZZZZ", .isOwn = true},
+        {.path = "pending-writes.draft-nWxWrL", .isOwn = true},
+        {.path = "data/pending-writes.draft-nWxWrL", .isOwn = false},
+        {.path = "server/operator.json.draft-000000", .isOwn = true},
+        {.path = "cache/bundles/0123456789abcdef.12.0123456789abcdef.zip.draft-Ab12Cd", .isOwn = true},
+        {.path = "cache/bundles/0123456789abcdef..0123456789abcdef.zip.draft-Ab12Cd", .isOwn = false},
+        {.path = "cache/bundles/mine.zip.draft-Ab12Cd", .isOwn = false},
+        {.path = "data/thesis.draft-v2.tex", .isOwn = false},
+        {.path = "data/chapter.draft-final2", .isOwn = false},
+        {.path = "data/plan.draft-202501", .isOwn = false},
+        {.path = std::string("data/") + hearts + ".draft-a1B2c_", .isOwn = false},
+        {.path = std::string("data/") + hearts + ".draft-a1B2c", .isOwn = false},
+        {.path = std::string(hearts) + ".draft-a1B2c3", .isOwn = false},
+    };
+    for (const Case& row : cases) EXPECT_EQ(SaveNames::IsOwnDraft(row.path), row.isOwn) << row.path;
 }
 
 TEST(HomeLock, ReplacesALinkAndWritesNothingOutside) {
@@ -451,7 +711,7 @@ TEST(Files, AnUnreadablePendingListStaysAndHoldsEveryWriteBack) {
         TestDevice device;
         const fs::path home = device.options.home;
         const fs::path pending = home / "pending-writes";
-        PutPendingWrites(home, {{'W', "data/record"}});
+        PutPendingWrites(home, {{'W', std::string("data/") + hearts}});
         Break(pending, breakage);
         const std::string before = Fingerprint(pending);
         {
@@ -462,15 +722,15 @@ TEST(Files, AnUnreadablePendingListStaysAndHoldsEveryWriteBack) {
             EXPECT_THAT(Files::TakeNewTroubles(), testing::ElementsAre(Files::Trouble::Unwritable))
                 << why << ": the player is told that nothing is saved";
             Files::WriteText(home / "data" / "other", "later");
-            Files::Together([&] { Files::WriteText(home / "data" / "record", "later"); });
+            Files::Together([&] { Files::WriteText(home / "data" / hearts, "later"); });
         }
         EXPECT_EQ(Fingerprint(pending), before) << why;
         EXPECT_FALSE(fs::exists(home / "data" / "other")) << why;
-        EXPECT_FALSE(fs::exists(home / "data" / "record")) << why;
+        EXPECT_FALSE(fs::exists(home / "data" / hearts)) << why;
         if (breakage != Breakage::Unreadable) continue;
 
         device.Restart();
-        EXPECT_EQ(OnDisk(home / "data" / "record"), "written");
+        EXPECT_EQ(OnDisk(home / "data" / hearts), "written");
     }
 }
 

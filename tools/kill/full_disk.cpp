@@ -61,11 +61,14 @@ bool IsSave(const fs::path& relative) {
     return top != "cache" && top != "server" && top != "filler";
 }
 
+// What the disk holds, not what the game would read: that includes the saves that wait in memory for room.
 std::map<fs::path, Bytes> Saves(const fs::path& home) {
     std::map<fs::path, Bytes> saves;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
         const fs::path relative = entry.path().lexically_relative(home);
-        if (entry.is_regular_file() && IsSave(relative)) saves[relative] = Files::Read(entry.path());
+        if (!entry.is_regular_file() || !IsSave(relative)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        saves[relative] = Bytes(std::istreambuf_iterator<char>(in), {});
     }
     return saves;
 }

@@ -19,7 +19,7 @@ Bytes Read(const std::filesystem::path& path, size_t maxSize = defaultMaxSize);
 std::string ReadText(const std::filesystem::path& path, size_t maxSize = defaultMaxSize);
 
 // Replaces the file in one step, readable by its owner only. Missing folders are made. What stands there and cannot
-// be read is kept as Read keeps it, and logged.
+// be read is kept as Read keeps it, and logged; so is a file that cannot be replaced, after the raise that says so.
 void Write(const std::filesystem::path& path, ByteSpan content);
 void WriteText(const std::filesystem::path& path, std::string_view content);
 
@@ -36,7 +36,9 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 // its own writes, and what it wrote before raising lands all the same. This raises when the writes cannot land: when
 // not even their list could be written, every file is as it was, and they land before any other write of the run, or
 // with the next Together, once the disk takes them; else the rest land before any other write, or at the next start.
-// A file whose place is taken for good is kept as Write keeps it, and the others land without it.
+// Only the first such failure is raised: later saves of the game's files wait behind them, and land after them. A
+// file whose place is taken for good, or that cannot be replaced, is kept as Write keeps it, and the others land
+// without it.
 void Together(const std::function<void()>& action);
 // How many writes and deletes have failed in this process, so that a check can tell that each was logged once.
 int64_t FailedChanges();
@@ -47,15 +49,12 @@ enum class Trouble { DiskFull, Unwritable, ReadOnly };
 // The causes that have come up in this run and that nobody has been told of yet; each is given once a run.
 std::vector<Trouble> TakeNewTroubles();
 
-// For tests of a failing disk: from now on every write, delete and new folder beneath the folder fails with the
-// error code as the system's call would, until a code of 0 ends it.
-void FailChangesUnder(const std::filesystem::path& folder, int code);
-
 // Finishes what a crash cut short in Together, and removes the drafts of writes that never got renamed. A run does
-// this before it reads anything. A list of writes lands where those files are, links and all, as any other write of
-// them would; one that names anything the game does not write itself (an absolute path, a "..", a file of the bundle
-// cache or of the back end, the lock, a folder of the home) is refused whole. One that cannot be read stays, the
-// player is told, and then nothing in the home is written in this run.
+// this before it reads anything, and from then on the run reaches its home and data folders through the folders it
+// opened here, wherever a link among them points later. A list of writes lands where those files are, links and all,
+// as any other write of them would; one that names anything but a file that the game saves under a fixed name is
+// refused whole. One that cannot be read stays, the player is told, and then nothing in the home is written in this
+// run. Only drafts of the game's own files are removed.
 void Recover(const std::filesystem::path& home);
 
 }  // namespace gorvex::Files
