@@ -5,6 +5,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/opened_folders.h"
 
 namespace gorvex {
 namespace {
@@ -35,6 +36,7 @@ Device::~Device() {
         atRunEnd_.pop_back();
         LogFailure(action);
     }
+    Files::CloseFolders();
     running = nullptr;
 }
 

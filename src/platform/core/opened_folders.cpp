@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/device.h"
 #include "platform/core/kept_files.h"
 
 namespace gorvex::Files {
@@ -60,6 +59,11 @@ std::optional<std::pair<int, fs::path>> Find(const HeldFolders& folders, const f
 
 }  // namespace
 
+void CloseFolders() {
+    const std::scoped_lock lock(heldLock);
+    held.reset();
+}
+
 void OpenFolders(const fs::path& home) {
     auto opened = std::make_shared<HeldFolders>();
     opened->home = home.lexically_normal();
@@ -74,8 +78,9 @@ void OpenFolders(const fs::path& home) {
 
 Place::Place(const fs::path& path) : folder_(AT_FDCWD), name_(path.string()) {
     std::shared_ptr<const HeldFolders> folders = Current();
-    // Held for the run that opened them; the home of another run, or a file elsewhere, is reached by its path.
-    if (!folders || !Device::exists() || Device::current().options().home.lexically_normal() != folders->home) return;
+    // Held for the run that opened them, which lets them go as it ends; a file elsewhere is reached by its path. The
+    // run itself is not asked: the back end's threads come here too, and may outlive it.
+    if (!folders) return;
     const std::optional<fs::path> relative = Within(path, folders->home);
     if (!relative) return;
     if (const auto found = Find(*folders, *relative)) {

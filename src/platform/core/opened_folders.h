@@ -12,6 +12,8 @@ struct HeldFolders;
 
 // Opens the home and its data folders as they are now, in place of those of an earlier run.
 void OpenFolders(const std::filesystem::path& home);
+// Lets them go at the end of the run; a place in use keeps its folder open until it is done.
+void CloseFolders();
 
 // A path as the system's *at calls take it: a held folder, or the working folder, and the rest of the way from there.
 class Place {
