@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/screens.h"
+#include "platform/core/fatal_end.h"
 #include "platform/core/files.h"
 #include "platform/core/home_folder.h"
 #include "platform/services/linux_desktop.h"
@@ -27,6 +28,8 @@ void PrepareProcess() {
 void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& isStarted) {
     options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
     const HomeLock lock(options.home);
+    // From here on an end that nobody asked for is said, and the next start hands it to the error log.
+    FatalEnd::Install(FatalEnd::RecordIn(options.home));
 
     // Opening the window is the slowest step of the start, so the back end starts meanwhile.
     auto starting = std::async(std::launch::async, [&options] { return std::make_unique<App>(options); });
