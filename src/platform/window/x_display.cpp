@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <fmt/format.h>
 
@@ -58,7 +61,11 @@ void FollowDisplayLoss(SDL_Window* window) {
         info.info.x11.display,
         [](Display*, void*) {
             if (Window::isDisplayLost.exchange(true)) return;
-            if (Window::onDisplayLost) Window::onDisplayLost();
+            if (Window::onDisplayLost) return Window::onDisplayLost();
+            // No loop has played yet. Xlib would go on in the call that met the loss, and one that waits for an
+            // event of the display would spin for ever.
+            std::fputs("gorvex: the connection to the display broke before the game could start\n", stderr);
+            _exit(1);
         },
         nullptr);
 }
