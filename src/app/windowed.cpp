@@ -42,6 +42,8 @@ void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& i
     App::Launch(world);
     if (firstScreen != gorvex::firstScreen) world.LoadScreen(firstScreen);
     isStarted = true;
+    // The loop saves before it returns, so a display that goes while the window closes ends a game that did its work.
+    Window::statusWithoutDisplay = 0;
     // Nobody sees the icon before the window shows something.
     RunMainLoop(window, world, [&window, &device] {
         window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));

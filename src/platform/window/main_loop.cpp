@@ -47,9 +47,7 @@ public:
         };
     }
     ~MainLoop() {
-        // Everything is saved by now. A desktop that ends its session takes the display while the window closes, and
-        // the call that closes it would wait for ever for the display's answer, spinning a core and holding the home.
-        Window::onDisplayLost = [] { _exit(0); };
+        Window::onDisplayLost = nullptr;
         FramePace::RemoveWaker();
     }
     MainLoop(const MainLoop&) = delete;

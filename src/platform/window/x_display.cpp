@@ -5,8 +5,6 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
@@ -62,10 +60,10 @@ void FollowDisplayLoss(SDL_Window* window) {
         [](Display*, void*) {
             if (Window::isDisplayLost.exchange(true)) return;
             if (Window::onDisplayLost) return Window::onDisplayLost();
-            // No loop has played yet. Xlib would go on in the call that met the loss, and one that waits for an
-            // event of the display would spin for ever.
-            std::fputs("gorvex: the connection to the display broke before the game could start\n", stderr);
-            _exit(1);
+            // Outside the loop the window opens or closes, as when a desktop ends its session with SIGTERM and takes
+            // the display at once. Xlib would go on in the call that met the loss, and one that waits for the
+            // display's answer, as closing the window does, would spin for ever and hold the home.
+            _exit(Window::statusWithoutDisplay);
         },
         nullptr);
 }
