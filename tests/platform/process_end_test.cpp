@@ -19,6 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+#if defined(__has_feature)
+constexpr bool underThreadSanitizer = __has_feature(thread_sanitizer);
+#else
+constexpr bool underThreadSanitizer = false;
+#endif
 using testing::MatchesRegex;
 using testing::SizeIs;
 
@@ -129,18 +135,23 @@ protected:
 };
 
 TEST_F(FatalEnds, EachSignalIsSaidAndEndsTheProcessAsBefore) {
-    const struct {
+    struct Case {
         int signal;
         std::function<void()> cause;
         std::string said;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {SIGSEGV, [] { WriteAt(0x10); }, "ended by SIGSEGV, a bad memory address at 0x10, on thread .*"},
-        {SIGSEGV, [] { RunOutOfStack(0); }, "ended by SIGSEGV, a bad memory address at 0x[0-9a-f]+, on thread .*"},
         {SIGBUS, [] { raise(SIGBUS); }, "ended by SIGBUS, raised by the game itself, on thread .*"},
         {SIGFPE, [] { raise(SIGFPE); }, "ended by SIGFPE, raised by the game itself, on thread .*"},
         {SIGILL, [] { raise(SIGILL); }, "ended by SIGILL, raised by the game itself, on thread .*"},
         {SIGABRT, [] { std::abort(); }, "ended by SIGABRT, the game aborted itself, on thread .*"},
     };
+    // ThreadSanitizer meets the fault of a stack that has run out in a handler of its own, which needs that stack.
+    if (!underThreadSanitizer) {
+        cases.push_back(
+            {SIGSEGV, [] { RunOutOfStack(0); }, "ended by SIGSEGV, a bad memory address at 0x[0-9a-f]+, on thread .*"});
+    }
     for (const auto& [signal, cause, said] : cases) {
         EXPECT_EXIT(
             {
