@@ -96,6 +96,12 @@ TEST(FatalEnd, TheRecordIsTakenOnceWithTheStackOfEachEnd) {
                         {"ended by SIGSEGV, a bad memory address at 0x0, on thread gorvex", ""},
                     }));
     EXPECT_FALSE(fs::exists(record));
+
+    Files::WriteText(home.path() / "secret", "gorvex: ended by a private key");
+    fs::create_symlink(home.path() / "secret", record);
+    EXPECT_THAT(FatalEnd::TakeRecord(record), testing::IsEmpty()) << "a link in its place is never read";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+    EXPECT_EQ(Files::ReadText(home.path() / "secret"), "gorvex: ended by a private key");
 }
 
 // The children below end as the game would. They leave no core dump, and no sanitiser's handler comes in between.
@@ -162,6 +168,17 @@ TEST_F(FatalEnds, EachSignalIsSaidAndEndsTheProcessAsBefore) {
             << said;
         ExpectRecorded(said);
     }
+
+    const fs::path outside = home.path() / "outside";
+    Files::WriteText(outside, "");
+    fs::create_symlink(outside, record);
+    EXPECT_EXIT(
+        {
+            PrepareChild(record);
+            std::abort();
+        },
+        testing::KilledBySignal(SIGABRT), "gorvex: ended by SIGABRT");
+    EXPECT_EQ(Files::ReadText(outside), "") << "nothing is written through a link in the record's place";
 }
 
 TEST_F(FatalEnds, AnExceptionThatNoOneCatchesOnAnotherThreadIsSaid) {

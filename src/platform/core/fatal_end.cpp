@@ -119,7 +119,8 @@ void Say(const char* text, size_t length, int record) {
 
 int OpenRecord() {
     if (recordPath[0] == '\0') return -1;
-    return open(recordPath.data(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link, which would have the lines land outside the home.
+    return open(recordPath.data(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
 std::atomic<bool> isEnding = false;
@@ -208,7 +209,9 @@ fs::path RecordIn(const fs::path& home) {
 std::vector<End> TakeRecord(const fs::path& record) {
     std::vector<End> ends;
     std::error_code error;
-    if (!fs::is_regular_file(record, error)) return ends;
+    // A link is not read, since the error log goes to the server: it is only removed.
+    if (fs::is_symlink(fs::symlink_status(record, error))) fs::remove(record, error);
+    if (!fs::is_regular_file(fs::symlink_status(record, error))) return ends;
     std::ifstream file(record, std::ios::binary);
     std::string text(longestRecord, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
