@@ -8,6 +8,7 @@
 #include "backend/server.h"
 #include "platform/core/descriptors.h"
 #include "platform/core/device.h"
+#include "platform/core/fatal_end.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ int main(int argc, char** argv) try {
     key->needs(certificate);
     CLI11_PARSE(app, argc, argv);
 
+    // A client that hangs up is the error of its own answer, never the end of the server.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Said on standard error only: nobody reads a record in the server's folder.
+    gorvex::FatalEnd::Install({});
     Serve(options);
     return 0;
 } catch (const std::exception& error) {

@@ -62,7 +62,8 @@ void OrvaneAdSample::Start() {
 
 void OrvaneAdSample::Update() {
     if (!Input::current().WasReleased(Key::Escape)) return;
-    if (std::exchange(state_, State::Top) == State::Top) World::current().RequestQuit();
+    if (std::exchange(state_, State::Top) == State::Top)
+        World::current().RequestQuit("the back key on the ad test screen");
 }
 
 void OrvaneAdSample::Draw(Gui& gui) {

@@ -9,6 +9,7 @@
 #include "app/screens.h"
 #include "kit/transition_scene.h"
 #include "platform/core/descriptors.h"
+#include "platform/core/fatal_end.h"
 #include "platform/core/files.h"
 #include "platform/core/home_folder.h"
 #include "platform/services/linux_desktop.h"
@@ -53,6 +54,8 @@ void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& i
                   const std::string& backThroughAdvert) {
     options.home = options.home.empty() ? DefaultHomeFolder() : std::filesystem::absolute(options.home);
     const HomeLock lock(options.home);
+    // From here on an end that nobody asked for is said, and the next start hands it to the error log.
+    FatalEnd::Install(FatalEnd::RecordIn(options.home));
 
     // Opening the window is the slowest step of the start, so the back end starts meanwhile.
     auto starting = std::async(std::launch::async, [&options] { return std::make_unique<App>(options); });
@@ -70,6 +73,8 @@ void PlayInWindow(DeviceOptions options, const std::string& firstScreen, bool& i
         arrival.Add<AdvertArrival>(backThroughAdvert);
     }
     isStarted = true;
+    // The loop saves before it returns, so a display that goes while the window closes ends a game that did its work.
+    Window::statusWithoutDisplay = 0;
     // Nobody sees the icon before the window shows something.
     RunMainLoop(window, world, [&window, &device] {
         window.SetIcon(Image::Decode(Files::Read(device.assetsPath() / "textures/app_icon.png")));

@@ -21,7 +21,7 @@ void SetBan(bool isBan) {
 
 Routine ProcessBan() {
     co_await DialogCommon::_Create("アカウントに問題が確認されました。\r\nアプリを開始できません。");
-    World::current().RequestQuit();
+    World::current().RequestQuit("the account is suspended, as the server said");
     co_await NextFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/fatal_end.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "storage/save_manager.h"
@@ -18,6 +19,10 @@ void BugReporter::OnCreate() {
     LogFailure([this] {
         if (SaveManager::Exists(fileName)) logBuffer_ = Files::ReadText(SaveManager::GetPath(fileName));
     });
+    // What ended the last run by itself was only said on standard error then, where nobody may have read it.
+    for (const FatalEnd::End& end : FatalEnd::TakeRecord(FatalEnd::RecordIn(Device::current().options().home))) {
+        AddLog(end.reason, end.stack, LogType::Error);
+    }
     listener_.emplace([this](LogType type, std::string_view message) {
         if (type == LogType::Error || type == LogType::Exception) AddLog(message, "", type);
     });

@@ -28,9 +28,9 @@ Routine AfterAFrame(Routine work) {
     co_await std::move(work);
 }
 
-Routine EndApp(std::string message) {
+Routine EndApp(std::string message, std::string_view why) {
     co_await DialogCommon::_Create(std::move(message), true);
-    World::current().RequestQuit();
+    World::current().RequestQuit(why);
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ Routine HikitugiManager::Hikitugi(std::string userName, std::string code) {
     transfer.DestroyComponent();
 
     if (result == ConnectionHikitugi::Result::Success) {
-        co_await EndApp("引き継ぎを完了しました。\r\n一度アプリを終了します。");
+        co_await EndApp("引き継ぎを完了しました。\r\n一度アプリを終了します。",
+                        "the save of another device was taken over, which takes a new start");
     } else {
         co_await DialogCommon::_Create(
             fmt::format("引き継ぎに失敗しました。\r\n引き継ぎコード[ffff00]「{0}」[ffffff]\r\n\r\n{1}", code,
@@ -92,7 +93,8 @@ Routine HikitugiManager::Restore() {
     restore.DestroyComponent();
 
     if (success) {
-        co_await EndApp("復元を完了しました。\r\n一度アプリを終了します。");
+        co_await EndApp("復元を完了しました。\r\n一度アプリを終了します。",
+                        "the save was restored from the server, which takes a new start");
     } else {
         co_await DialogCommon::_Create("復元に失敗しました。\r\n通信状態の良い場所で\r\nやり直してください。", true);
     }

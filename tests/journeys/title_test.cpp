@@ -99,6 +99,7 @@ TEST_F(Title, TheBackKeyAsksBeforeItQuits) {
     Answer("終了しますか", "Yes");
     game.Run(0.3);
     EXPECT_TRUE(game.world().isQuitRequested());
+    EXPECT_EQ(game.world().quitReason(), "the player chose to quit") << "what the game says as it ends";
 }
 
 TEST_F(Title, KeepsTheNameAsItWasTyped) {

@@ -132,6 +132,7 @@ TEST_F(Transfer, ACodeMovesTheGameOnce) {
     EXPECT_FALSE(game.world().isQuitRequested());
     EXPECT_THAT(Enter(code), HasSubstr("引き継ぎを完了しました。"));
     EXPECT_TRUE(game.world().isQuitRequested());
+    EXPECT_EQ(game.world().quitReason(), "the save of another device was taken over, which takes a new start");
     game.Restart();
     ExpectTheGains();
     OpenMenu();

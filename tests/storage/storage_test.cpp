@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/base64.h"
+#include "platform/core/fatal_end.h"
+#include "platform/core/files.h"
 #include "storage/array_util.h"
 #include "storage/bug_reporter.h"
 #include "storage/prefs_value.h"
@@ -193,6 +195,21 @@ TEST(BugReporter, KeepsErrorsAcrossRunsUpToItsCap) {
         reporter.AddLog("more");
         EXPECT_EQ(Text::Utf16Length(reporter.logBuffer()) > length, length == 1024);
     }
+}
+
+TEST(BugReporter, TakesWhatEndedTheLastRunByItself) {
+    TestDevice device;
+    const std::filesystem::path record = FatalEnd::RecordIn(device.options.home);
+    Files::WriteText(record,
+                     "gorvex: ended by SIGSEGV, a bad memory address at 0x0, on thread gorvex\n"
+                     "gorvex(+0x10)[0x5510]\n");
+    EXPECT_EQ(
+        BugReporter::instance().logBuffer(),
+        "Error:ended by SIGSEGV, a bad memory address at 0x0, on thread gorvex\ngorvex(+0x10)[0x5510]\nver3.1.0\n");
+    EXPECT_FALSE(std::filesystem::exists(record)) << "taken once";
+    const std::string taken = BugReporter::instance().logBuffer();
+    device.Restart();
+    EXPECT_EQ(BugReporter::instance().logBuffer(), taken) << "kept as the other errors are";
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ Routine Boot::ProcessUpdate() {
     co_await dialog->Open("新しいバージョンのアプリ\nがリリースしています。\nバージョンアップを\n行なってください。");
     Desktop::current().OpenUrl(URLDefinition::STORE_URL());
     co_await NextFrame();
-    World::current().RequestQuit();
+    World::current().RequestQuit("a newer version is out, which the store was opened for");
 }
 
 }  // namespace gorvex

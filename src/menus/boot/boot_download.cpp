@@ -43,7 +43,7 @@ Routine AskToStartAnyway(std::string question) {
     dialog->buttonIdYes = ButtonSetting::Id::Start;
     dialog->buttonIdNo = ButtonSetting::Id::Exit;
     co_await dialog->Open(std::move(question));
-    if (!dialog->result()) World::current().RequestQuit();
+    if (!dialog->result()) World::current().RequestQuit("the player chose not to start without the download");
     dialog->node().Destroy();
 }
 

@@ -123,7 +123,7 @@ void ConfigFieldDebugDevURL::Start() {
 void ConfigFieldDebugDevURL::Choose(URLDefinition::Env env) {
     URLDefinition::SetEnv(env);
     ShowChoice();
-    World::current().RequestQuit();
+    World::current().RequestQuit("the server address was changed, which takes a new start");
 }
 
 void ConfigFieldDebugDevURL::ShowChoice() {

@@ -66,7 +66,8 @@ void TitleControl::OnButtonRanking() {
 }
 
 void TitleControl::OnBackkey() {
-    if (initlized_) DialogYN::Create("アプリを終了しますか？", [] { World::current().RequestQuit(); });
+    if (initlized_)
+        DialogYN::Create("アプリを終了しますか？", [] { World::current().RequestQuit("the player chose to quit"); });
 }
 
 void TitleControl::OpenMenu(const std::string& levelName) {

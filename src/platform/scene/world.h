@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/input.h"
@@ -65,9 +67,12 @@ public:
 
     void SetPaused(bool paused);
     bool isPaused() const { return paused_; }
-    // Asks the host to end the app after this frame.
-    void RequestQuit() { quitRequested_ = true; }
+    // Asks the host to end the app after this frame, which it says with the reason of the first request.
+    void RequestQuit(std::string_view why = "as it was asked to") {
+        if (!std::exchange(quitRequested_, true)) quitReason_ = why;
+    }
     bool isQuitRequested() const { return quitRequested_; }
+    const std::string& quitReason() const { return quitReason_; }
     bool isQuitting() const { return quitting_; }
     bool isClockHeld() const { return *clockHolds_ > 0; }
 
@@ -168,6 +173,7 @@ private:
     std::shared_ptr<int> clockHolds_ = std::make_shared<int>(0);
     bool paused_ = false;
     bool quitRequested_ = false;
+    std::string quitReason_;
     bool quitting_ = false;
 };
 

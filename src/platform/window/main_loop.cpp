@@ -7,7 +7,10 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "platform/audio/speaker.h"
 #include "platform/core/log.h"
@@ -23,10 +26,10 @@ using RealTime = std::chrono::duration<double>;
 
 constexpr int pausedLookMilliseconds = 100;
 
-std::atomic<bool> endSignalled = false;
+std::atomic<int> endSignal = 0;
 
 void CatchEndSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { endSignalled = true; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int caught) { endSignal = caught; });
 }
 
 class MainLoop {
@@ -51,7 +54,7 @@ public:
     MainLoop& operator=(const MainLoop&) = delete;
 
     void Run() {
-        while (!endSignalled && !Window::isDisplayLost && !world_.isQuitRequested()) {
+        while (endSignal == 0 && !Window::isDisplayLost && !world_.isQuitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             // Nothing is drawn for a display that has gone: the software renderer would write into buffers that
             // went with it.
@@ -65,13 +68,14 @@ public:
             }
         }
         SetPaused(true);
+        Log::Info(fmt::format("the game ends: {}", EndReason(endSignal, Window::isDisplayLost, world_.quitReason())));
     }
 
 private:
     void Handle(const SDL_Event& event) {
         if (FramePace::IsWake(event)) return;
         lastInput_ = Clock::now();
-        if (event.type == SDL_QUIT) world_.RequestQuit();
+        if (event.type == SDL_QUIT) world_.RequestQuit("the window was closed");
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event);
         input_.Handle(event);
     }
@@ -147,6 +151,18 @@ private:
 };
 
 }  // namespace
+
+std::string EndReason(int signal, bool isDisplayLost, std::string_view quitReason) {
+    switch (signal) {
+        case 0: break;
+        case SIGHUP: return "SIGHUP, as when the terminal that started it closes; the match in play is saved";
+        case SIGINT: return "SIGINT, as from Ctrl+C in the terminal; the match in play is saved";
+        default:
+            return fmt::format("SIG{}, as a desktop or kill asks; the match in play is saved", sigabbrev_np(signal));
+    }
+    if (isDisplayLost) return "the connection to the display broke";
+    return std::string(quitReason);
+}
 
 void RunMainLoop(Window& window, World& world, std::function<void()> afterFirstFrame) {
     CatchEndSignals();

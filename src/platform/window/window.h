@@ -38,6 +38,9 @@ public:
     // Called where the loss is found, inside the call to the display that met it and on that call's thread, before
     // the call returns: the software renderer, whose buffers went with the display, must not draw on after it.
     static inline std::function<void()> onDisplayLost;
+    // Where no onDisplayLost is set, the process ends with this status when the display goes: a failure, until the
+    // program says that what it had to do is done or saved.
+    static inline std::atomic<int> statusWithoutDisplay = 1;
     // Told the part of the screen that changed since the last frame, in world units, it draws and copies only that
     // part where it can; none draws the whole.
     void Present(const DrawList& list, Vec2 viewSize, const std::optional<Rect>& changed = std::nullopt);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -58,7 +59,11 @@ void FollowDisplayLoss(SDL_Window* window) {
         info.info.x11.display,
         [](Display*, void*) {
             if (Window::isDisplayLost.exchange(true)) return;
-            if (Window::onDisplayLost) Window::onDisplayLost();
+            if (Window::onDisplayLost) return Window::onDisplayLost();
+            // Outside the loop the window opens or closes, as when a desktop ends its session with SIGTERM and takes
+            // the display at once. Xlib would go on in the call that met the loss, and one that waits for the
+            // display's answer, as closing the window does, would spin for ever and hold the home.
+            _exit(Window::statusWithoutDisplay);
         },
         nullptr);
 }

@@ -25,7 +25,8 @@ public:
 };
 
 // A display that goes away (the desktop session ends, the server stops) sets Window::isDisplayLost and calls
-// Window::onDisplayLost, where the game ends as when the desktop asks it to.
+// Window::onDisplayLost, where the game ends as when the desktop asks it to. Without one, the process ends at once
+// with Window::statusWithoutDisplay.
 void FollowDisplayLoss(SDL_Window* window);
 
 }  // namespace gorvex
