@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "kit/create_template.h"
 #include "kit/dialogs/dialog_common.h"
 #include "kit/screen_layout.h"
 #include "platform/core/home_folder.h"
+#include "platform/core/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/theme.h"
 #include "platform/window/main_loop.h"
@@ -23,6 +26,7 @@ constexpr char screenName[] = "StartRefusal";
 class StartRefusal : public Component {
 public:
     std::string message;
+    bool* isClosed = nullptr;
 
 private:
     void Start() override { StartRoutine(Tell()); }
@@ -31,6 +35,7 @@ private:
         const auto dialog = CreateTemplate::CreateFromResources<DialogCommon>();
         dialog->buttonId = ButtonSetting::Id::Exit;
         co_await dialog->Open(message);
+        *isClosed = true;
         World::current().RequestQuit();
     }
 };
@@ -83,21 +88,27 @@ std::string RefusalMessageOf(const std::exception& failure) {
 }
 
 void ShowStartRefusal(ScreenSize screen, const std::string& message) {
+    bool isClosed = false;
     try {
         Window window("ゴルヴェクスPrime", screen);
         const ThrowAwayHome home;
         const Device device({.home = home.path(), .screen = screen, .syncFiles = false});
         World world;
-        world.AddScreen(screenName, [&message](Node& root) {
+        world.AddScreen(screenName, [&message, &isClosed](Node& root) {
             const auto ui = ui::Screen(root);
             ui::Fill(ui, {.name = "Dark", .color = theme::ink, .depth = -3});
-            root.Add<StartRefusal>().message = message;
+            auto& refusal = root.Add<StartRefusal>();
+            refusal.message = message;
+            refusal.isClosed = &isClosed;
         });
         world.LoadScreen(screenName);
         RunMainLoop(window, world);
-    } catch (const std::exception&) {
-        // Without a display (or a window that cannot open) there is only standard error, which has said it all in its
-        // one line.
+        if (!isClosed) Log::Warning("the window that tells why the start cannot go on ended before it was closed");
+    } catch (const std::exception& error) {
+        // Without a display there is only standard error, which has said why in its first line; this says why the
+        // window did not say it too.
+        Log::Error(
+            fmt::format("the window that tells why the start cannot go on could not be shown: {}", error.what()));
     }
 }
 
