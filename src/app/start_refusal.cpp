@@ -1,9 +1,12 @@
 #include "app/start_refusal.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -61,6 +64,24 @@ private:
     fs::path path_;
 };
 
+// Right after the game's own window has closed on it, the display now and then refuses the next connection (about one
+// refused start in ten, where the back end failed once the window was open): the window is asked for again, a few
+// times, before the refusal is left to standard error. Without any display, each try fails at once.
+constexpr int windowTries = 5;
+constexpr auto betweenTries = std::chrono::milliseconds(300);
+
+std::unique_ptr<Window> OpenWindow(ScreenSize screen) {
+    for (int tried = 1;; ++tried) {
+        try {
+            return std::make_unique<Window>("ゴルヴェクスPrime", screen);
+        } catch (const std::exception& error) {
+            if (tried == windowTries || !std::getenv("DISPLAY")) throw;
+            Log::Warning(fmt::format("the window did not open ({}); trying again", error.what()));
+            std::this_thread::sleep_for(betweenTries);
+        }
+    }
+}
+
 }  // namespace
 
 std::string RefusalMessageOf(const std::exception& failure) {
@@ -90,7 +111,7 @@ std::string RefusalMessageOf(const std::exception& failure) {
 void ShowStartRefusal(ScreenSize screen, const std::string& message) {
     bool isClosed = false;
     try {
-        Window window("ゴルヴェクスPrime", screen);
+        const std::unique_ptr<Window> window = OpenWindow(screen);
         const ThrowAwayHome home;
         const Device device({.home = home.path(), .screen = screen, .syncFiles = false});
         World world;
@@ -102,7 +123,7 @@ void ShowStartRefusal(ScreenSize screen, const std::string& message) {
             refusal.isClosed = &isClosed;
         });
         world.LoadScreen(screenName);
-        RunMainLoop(window, world);
+        RunMainLoop(*window, world);
         if (!isClosed) Log::Warning("the window that tells why the start cannot go on ended before it was closed");
     } catch (const std::exception& error) {
         // Without a display there is only standard error, which has said why in its first line; this says why the
