@@ -75,10 +75,47 @@ void MakeOwnFile(const std::filesystem::path& file) {
     fs::rename(copy, file);
 }
 
+// The folders above the database are the player's own layout: a home on another disk, or /home itself, may be reached
+// through a link. SQLite's no-follow open refuses a link anywhere in the path, so the folder is resolved first, and
+// the database and its journals are looked at and opened by the path that holds no link.
+struct Place {
+    std::filesystem::path file;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+Place PlaceOf(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    Place place{.file = fs::canonical(folder) / file.filename()};
+    struct stat status{};
+    if (stat(place.file.parent_path().c_str(), &status) != 0) {
+        throw std::system_error(errno, std::generic_category(), "server database");
+    }
+    place.device = status.st_dev;
+    place.inode = status.st_ino;
+    return place;
+}
+
+// A folder swapped for another one between the look and the open would have the checks made on files that are not
+// the ones opened.
+void RefuseMovedFolder(const Place& place) {
+    struct stat status{};
+    if (stat(place.file.parent_path().c_str(), &status) == 0 && status.st_dev == place.device &&
+        status.st_ino == place.inode) {
+        return;
+    }
+    throw std::system_error(EAGAIN, std::generic_category(),
+                            fmt::format("server database: the folder of {} was moved while it was opened; start again",
+                                        place.file.filename().string()));
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file)
-    : name_(file.filename().string()), connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& given)
+    : name_(given.filename().string()), connection_(nullptr, sqlite3_close) {
+    const Place place = PlaceOf(given);
+    const std::filesystem::path& file = place.file;
     RefuseLongPath(file);
     for (const char* ending : {"", "-journal", "-wal", "-shm"}) MakeOwnFile(file.string() + ending);
     // A database that may only be read would be opened so without a word, and refuse the first write.
@@ -88,11 +125,12 @@ Database::Database(const std::filesystem::path& file)
                                      ignored);
     }
     sqlite3* connection = nullptr;
-    // Refuses a link that appears meanwhile.
+    // The path holds no link now, so one that appears meanwhile, at the file or in a folder, is refused.
     const int result = sqlite3_open_v2(file.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     Check(result == SQLITE_OK);
+    RefuseMovedFolder(place);
     // Journal files take over these permissions.
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);

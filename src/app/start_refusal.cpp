@@ -1,9 +1,14 @@
 #include "app/start_refusal.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include <fmt/format.h>
 
@@ -11,6 +16,7 @@
 #include "kit/dialogs/dialog_common.h"
 #include "kit/screen_layout.h"
 #include "platform/core/home_folder.h"
+#include "platform/core/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/theme.h"
 #include "platform/window/main_loop.h"
@@ -25,6 +31,7 @@ constexpr char screenName[] = "StartRefusal";
 class StartRefusal : public Component {
 public:
     std::string message;
+    bool* isClosed = nullptr;
 
 private:
     void Start() override { StartRoutine(Tell()); }
@@ -33,6 +40,7 @@ private:
         const auto dialog = CreateTemplate::CreateFromResources<DialogCommon>();
         dialog->buttonId = ButtonSetting::Id::Exit;
         co_await dialog->Open(message);
+        *isClosed = true;
         World::current().RequestQuit();
     }
 };
@@ -57,6 +65,24 @@ public:
 private:
     fs::path path_;
 };
+
+// Right after the game's own window has closed on it, the display now and then refuses the next connection (about one
+// refused start in ten, where the back end failed once the window was open): the window is asked for again, a few
+// times, before the refusal is left to standard error. Without any display, each try fails at once.
+constexpr int windowTries = 5;
+constexpr auto betweenTries = std::chrono::milliseconds(300);
+
+std::unique_ptr<Window> OpenWindow(ScreenSize screen) {
+    for (int tried = 1;; ++tried) {
+        try {
+            return std::make_unique<Window>("ゴルヴェクスPrime", screen);
+        } catch (const std::exception& error) {
+            if (tried == windowTries || !std::getenv("DISPLAY")) throw;
+            Log::Warning(fmt::format("the window did not open ({}); trying again", error.what()));
+            std::this_thread::sleep_for(betweenTries);
+        }
+    }
+}
 
 }  // namespace
 
@@ -100,21 +126,27 @@ std::string RefusalMessageOf(const std::exception& failure) {
 }
 
 void ShowStartRefusal(ScreenSize screen, const std::string& message) {
+    bool isClosed = false;
     try {
-        Window window("ゴルヴェクスPrime", screen);
+        const std::unique_ptr<Window> window = OpenWindow(screen);
         const ThrowAwayHome home;
         const Device device({.home = home.path(), .screen = screen, .syncFiles = false});
         World world;
-        world.AddScreen(screenName, [&message](Node& root) {
+        world.AddScreen(screenName, [&message, &isClosed](Node& root) {
             const auto ui = ui::Screen(root);
             ui::Fill(ui, {.name = "Dark", .color = theme::ink, .depth = -3});
-            root.Add<StartRefusal>().message = message;
+            auto& refusal = root.Add<StartRefusal>();
+            refusal.message = message;
+            refusal.isClosed = &isClosed;
         });
         world.LoadScreen(screenName);
-        RunMainLoop(window, world);
-    } catch (const std::exception&) {
-        // Without a display (or a window that cannot open) there is only standard error, which has said it all in its
-        // one line.
+        RunMainLoop(*window, world);
+        if (!isClosed) Log::Warning("the window that tells why the start cannot go on ended before it was closed");
+    } catch (const std::exception& error) {
+        // Without a display there is only standard error, which has said why in its first line; this says why the
+        // window did not say it too.
+        Log::Error(
+            fmt::format("the window that tells why the start cannot go on could not be shown: {}", error.what()));
     }
 }
 

@@ -56,6 +56,61 @@ TEST_F(DatabaseFile, PlantedLinksChangeNothingOutsideTheHome) {
     }
 }
 
+// The folders above the database are the player's layout, made as a player makes links, by absolute paths: each
+// starts and keeps its records where the links lead, while a link at the database or at its journal still changes
+// nothing outside.
+TEST_F(DatabaseFile, LinksAboveTheDatabaseAreFollowedAndLinksAtItAreNot) {
+    enum class Linked { FolderAboveTheHome, TheHome, TheServerFolder };
+    options.durable = true;
+    service.reset();
+    for (const Linked linked : {Linked::FolderAboveTheHome, Linked::TheHome, Linked::TheServerFolder}) {
+        const std::string why = fmt::format("case {}", static_cast<int>(linked));
+        const fs::path place = folder.path() / fmt::format("layout{}", static_cast<int>(linked));
+        const fs::path real = place / "disk";
+        fs::create_directories(real);
+        fs::path records;
+        switch (linked) {
+            case Linked::FolderAboveTheHome:
+                fs::create_directory_symlink(real, place / "via");
+                options.home = place / "via" / "home";
+                records = real / "home" / "server";
+                break;
+            case Linked::TheHome:
+                fs::create_directory_symlink(real, place / "home");
+                options.home = place / "home";
+                records = real / "server";
+                break;
+            case Linked::TheServerFolder:
+                fs::create_directories(place / "home");
+                fs::create_directory_symlink(real, place / "home" / "server");
+                options.home = place / "home";
+                records = real;
+                break;
+        }
+        ASSERT_TRUE(options.home.is_absolute());
+        Restart();
+        const std::string code = CodeOf("ann");
+        service.reset();
+        EXPECT_TRUE(fs::is_regular_file(records / "gorvex.sqlite")) << why;
+
+        const fs::path outside = place / "outside";
+        std::ofstream(outside) << "theirs";
+        for (const char* ending : {"", "-journal"}) {
+            const fs::path planted = records / ("gorvex.sqlite" + std::string(ending));
+            if (*ending == 0) fs::rename(planted, place / "records");
+            const fs::path target = *ending == 0 ? place / "records" : outside;
+            fs::create_symlink(target, planted);
+            const std::string before = test::Fingerprint(target);
+            Restart();
+            Exchange(fmt::format("player{}{}", static_cast<int>(linked), ending), "@INHERIT_CREATE\n");
+            EXPECT_EQ(CodeOf("ann"), code) << why << ending;
+            service.reset();
+            EXPECT_FALSE(fs::is_symlink(planted)) << why << ending;
+            EXPECT_EQ(test::Fingerprint(target), before) << why << ending;
+        }
+    }
+}
+
 // As a copy from a read-only disk leaves it: the records are the home's own, so they are taken up again and kept.
 TEST_F(DatabaseFile, ADatabaseThatMayOnlyBeReadIsWrittenAgain) {
     options.durable = true;

@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/start_refusal.h"
 #include "platform/core/home_folder.h"
+#include "platform/core/log.h"
 #include "support/game/game_driver.h"
 
 namespace gorvex {
@@ -89,6 +94,32 @@ TEST(Launch, AStartThatCannotGoOnSaysWhy) {
         const std::string message = refusal(start);
         EXPECT_THAT(message, testing::HasSubstr(words));
     }
+}
+
+// Without a display the window cannot say why the start was refused, and the log says why it could not.
+TEST(Launch, ARefusalWhoseWindowCannotOpenSaysWhyItDidNot) {
+    struct NoDisplay {
+        std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+        NoDisplay() {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+                const char* value = std::getenv(name);
+                kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+                unsetenv(name);
+            }
+        }
+        ~NoDisplay() {
+            for (const auto& [name, value] : kept) {
+                if (value) setenv(name, value->c_str(), 1);
+            }
+        }
+        NoDisplay(const NoDisplay&) = delete;
+        NoDisplay& operator=(const NoDisplay&) = delete;
+    } const noDisplay;
+    std::vector<std::string> logged;
+    const Log::Listener listener([&logged](LogType, std::string_view message) { logged.emplace_back(message); });
+    ShowStartRefusal({640, 1136}, "ゲームはすでに起動しています。");
+    EXPECT_THAT(logged, testing::ElementsAre(testing::AllOf(testing::HasSubstr("could not be shown"),
+                                                            testing::HasSubstr("no display"))));
 }
 
 }  // namespace

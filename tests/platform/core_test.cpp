@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -622,6 +623,48 @@ TEST(HomeLock, ReplacesALinkAndWritesNothingOutside) {
         }
         EXPECT_EQ(Fingerprint(outside), before);
         EXPECT_FALSE(fs::is_symlink(home / "lock"));
+    }
+}
+
+// Two homes whose data folders lead to one folder, by links made as a player makes them: one plays at a time.
+TEST(HomeLock, HoldsTheFolderThatDataLeadsTo) {
+    enum class Shared { BothLinked, OneLinkedToTheOther, LinkAboveTheTarget };
+    for (const Shared shared : {Shared::BothLinked, Shared::OneLinkedToTheOther, Shared::LinkAboveTheTarget}) {
+        const std::string why = fmt::format("case {}", static_cast<int>(shared));
+        const TempFolder folder;
+        const fs::path first = folder.path() / "first";
+        const fs::path second = folder.path() / "second";
+        const fs::path synced = folder.path() / "synced";
+        fs::create_directories(synced);
+        fs::create_directories(first);
+        fs::create_directories(second);
+        switch (shared) {
+            case Shared::BothLinked:
+                fs::create_directory_symlink(synced, first / "data");
+                fs::create_directory_symlink(synced, second / "data");
+                break;
+            case Shared::OneLinkedToTheOther:
+                fs::create_directories(first / "data");
+                fs::create_directory_symlink(first / "data", second / "data");
+                break;
+            case Shared::LinkAboveTheTarget:
+                fs::create_directory_symlink(synced, folder.path() / "via");
+                fs::create_directory_symlink(synced, first / "data");
+                fs::create_directory_symlink(folder.path() / "via", second / "data");
+                break;
+        }
+        std::optional<HomeLock> held(std::in_place, first);
+        try {
+            const HomeLock both(second);
+            ADD_FAILURE() << why << ": both homes play";
+        } catch (const HomeInUse& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr((second / "data").string())) << why;
+        }
+        EXPECT_THROW(HomeLock{first}, HomeInUse) << why;
+        held.reset();
+        EXPECT_NO_THROW(HomeLock{second}) << why;
+        EXPECT_TRUE(fs::is_empty(fs::canonical(second / "data")))
+            << why << ": nothing is written in the player's folder";
     }
 }
 

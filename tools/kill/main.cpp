@@ -34,24 +34,37 @@ struct KillOptions {
     double span = 4;          // seconds after a start's check within which the kill falls
     fs::path folder;          // empty: a temporary one, removed after a success
     bool linkedData = false;  // the home's data folder is a link to a folder beside it, as to another disk
+    fs::path sharedData;      // or to this folder, which another home's data folder may lead to as well
+    bool linkedPath = false;  // the home is reached through a folder that is a link, as /home is on some systems
 };
 
-// Many keep their saves on another disk through a link; the game must save through it as through a folder.
-void LinkDataFolder(const fs::path& folder) {
-    const fs::path data = folder / "home" / "data";
-    if (fs::is_symlink(data)) return;
-    const fs::path elsewhere = folder / "elsewhere";
-    fs::create_directories(elsewhere);
-    fs::create_directories(data.parent_path());
-    if (fs::exists(data)) fs::rename(data, elsewhere / "data");
-    fs::create_directories(elsewhere / "data");
-    fs::create_directory_symlink(elsewhere / "data", data);
+fs::path HomeOf(const KillOptions& options, const fs::path& folder) {
+    return options.linkedPath ? folder / "via" / "home" : folder / "home";
 }
 
-pid_t StartPlayer(const fs::path& folder, uint32_t seed, int steps) {
+// The links are absolute, as a player makes them.
+void LinkHomePath(const fs::path& folder) {
+    const fs::path via = folder / "via";
+    if (fs::is_symlink(via)) return;
+    fs::create_directories(folder / "real");
+    fs::create_directory_symlink(folder / "real", via);
+}
+
+// Many keep their saves on another disk through a link; the game must save through it as through a folder.
+void LinkDataFolder(const fs::path& home, const fs::path& elsewhere) {
+    const fs::path data = home / "data";
+    if (fs::is_symlink(data)) return;
+    fs::create_directories(elsewhere.parent_path());
+    fs::create_directories(home);
+    if (fs::exists(data) && !fs::exists(elsewhere)) fs::rename(data, elsewhere);
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, data);
+}
+
+pid_t StartPlayer(const fs::path& folder, const fs::path& home, uint32_t seed, int steps) {
     const std::string self = fs::read_symlink("/proc/self/exe");
     std::vector<std::string> arguments{self,        "--play",
-                                       "--home",    folder / "home",
+                                       "--home",    home,
                                        "--journal", folder / "journal",
                                        "--seed",    std::to_string(seed),
                                        "--steps",   std::to_string(steps)};
@@ -100,7 +113,14 @@ int RunKills(const KillOptions& options) {
         folder = pattern;
     }
     fs::create_directories(folder);
-    if (options.linkedData) LinkDataFolder(folder);
+    folder = fs::absolute(folder);
+    if (options.linkedPath) LinkHomePath(folder);
+    const fs::path home = HomeOf(options, folder);
+    if (!options.sharedData.empty()) {
+        LinkDataFolder(home, fs::absolute(options.sharedData));
+    } else if (options.linkedData) {
+        LinkDataFolder(home, folder / "elsewhere" / "data");
+    }
     const Journal journal(folder / "journal");
     std::mt19937 dice(options.seed);
     double startSeconds = 3;  // until a start has checked, learnt as it goes
@@ -115,7 +135,7 @@ int RunKills(const KillOptions& options) {
     for (int kill = 0; kill < options.kills; ++kill) {
         const size_t checked = CountLines(journal, "checked") + CountLines(journal, "commit");
         const auto started = Clock::now();
-        const pid_t pid = StartPlayer(folder, options.seed + static_cast<uint32_t>(kill), -1);
+        const pid_t pid = StartPlayer(folder, home, options.seed + static_cast<uint32_t>(kill), -1);
         const auto since = [&started] { return std::chrono::duration<double>(Clock::now() - started).count(); };
 
         // One kill in four falls within the start, where the last run's unfinished work is finished.
@@ -124,6 +144,11 @@ int RunKills(const KillOptions& options) {
         if (inStart) deadline = std::uniform_real_distribution(0.0, startSeconds)(dice);
         for (;;) {
             if (const std::optional<int> status = Ended(pid)) {
+                if (*status == refusedStatus) {
+                    fmt::print(stderr, "gorvex-kill: after {} kills, the start was refused\n{}", kill,
+                               PlayerLog(folder));
+                    return refusedStatus;
+                }
                 return fail(kill, fmt::format("the player ended by itself with status {}", *status));
             }
             if (!deadline && CountLines(journal, "checked") + CountLines(journal, "commit") > checked) {
@@ -141,13 +166,13 @@ int RunKills(const KillOptions& options) {
     }
 
     // A last start only checks.
-    const pid_t pid = StartPlayer(folder, options.seed, 0);
+    const pid_t pid = StartPlayer(folder, home, options.seed, 0);
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return fail(options.kills, "the last start found a fault");
 
     const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
-    if (options.linkedData && !fs::is_symlink(folder / "home" / "data")) {
+    if ((options.linkedData || !options.sharedData.empty()) && !fs::is_symlink(home / "data")) {
         return fail(options.kills, "the data folder is no longer a link");
     }
     fmt::print("{} kills ({} within a start), {} steps begun, {} committed, no fault, {:.0f} s\n", options.kills,
@@ -171,6 +196,10 @@ int main(int argc, char** argv) {
     app.add_option("--span", kills.span, "Seconds after a start within which a kill falls")->capture_default_str();
     app.add_option("--folder", kills.folder, "Where the home folder and the journal lie; kept afterwards");
     app.add_flag("--linked-data", kills.linkedData, "Keep the home's data folder behind a link to a folder beside it");
+    app.add_option("--shared-data", kills.sharedData,
+                   "Keep the home's data folder behind a link to this folder, which another run may share; a start "
+                   "refused because another game holds it ends the run with status 3");
+    app.add_flag("--linked-path", kills.linkedPath, "Reach the home through a folder that is a link");
     app.add_flag("--full-disk", isFullDisk, "Play on a file system that fills up, instead of killing");
     app.add_flag("--play", isPlayer, "Be the player")->group("");
     app.add_option("--home", play.home)->group("");

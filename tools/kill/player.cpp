@@ -13,6 +13,7 @@
 #include "kill/flows.h"
 #include "kill/journal.h"
 #include "kit/global_data.h"
+#include "platform/core/home_folder.h"
 #include "platform/ui/controls.h"
 #include "progress/game_progress.h"
 #include "progress/life.h"
@@ -362,6 +363,14 @@ bool Allows(std::optional<Action> action, const Snapshot& before, const Snapshot
 
 int Play(const PlayOptions& options) {
     try {
+        // As the game does, before it reads anything.
+        std::optional<HomeLock> lock;
+        try {
+            lock.emplace(options.home);
+        } catch (const HomeInUse& refusal) {
+            fmt::print(stderr, "gorvex-kill: {}\n", refusal.what());
+            return refusedStatus;
+        }
         KeepTemporaryFolders(std::filesystem::absolute(options.journal));
         Player(options).Run();
         return 0;

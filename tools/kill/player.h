@@ -27,7 +27,11 @@ struct PlayOptions {
     int steps = -1;  // below zero: until killed
 };
 
-// Checks what the last run left, then plays. 0 when every step held; 1 with the reason on the error stream.
+// The status of a start refused because another game holds the home or its data folder.
+constexpr int refusedStatus = 3;
+
+// Checks what the last run left, then plays. 0 when every step held; 1 with the reason on the error stream, and
+// refusedStatus when the start was refused.
 int Play(const PlayOptions& options);
 
 }  // namespace gorvex::kill

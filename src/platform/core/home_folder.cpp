@@ -35,6 +35,23 @@ int OpenLockFile(const fs::path& home) {
     return file;
 }
 
+// Nothing is written there: the folder may be one of the player's own, synced or kept elsewhere. A data folder that is
+// not there yet is made by the run inside the home, which the lock file holds already.
+int OpenDataFolder(const fs::path& home) {
+    return open((home / "data").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Any other failure means a file system without locks, on which the game should still run.
+bool IsHeldElsewhere(int file) {
+    return flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+std::string WhereOf(const fs::path& folder) {
+    std::error_code error;
+    const fs::path real = fs::canonical(folder, error);
+    return error ? folder.string() : real.string();
+}
+
 }  // namespace
 
 fs::path DefaultHomeFolder() {
@@ -43,15 +60,26 @@ fs::path DefaultHomeFolder() {
     throw std::runtime_error("there is no place for the saved game; name one with --home");
 }
 
-HomeLock::HomeLock(const fs::path& home) : file_(OpenLockFile(home)) {
-    // Any other failure means a file system without locks, on which the game should still run.
-    if (flock(file_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    close(file_);
-    throw HomeInUse(
-        fmt::format("the game is already running in {}; close it, or name another folder with --home", home.string()));
+HomeLock::HomeLock(const fs::path& home) : file_(OpenLockFile(home)), dataFolder_(OpenDataFolder(home)) {
+    if (IsHeldElsewhere(file_)) {
+        close(file_);
+        if (dataFolder_ >= 0) close(dataFolder_);
+        throw HomeInUse(fmt::format("the game is already running in {}; close it, or name another folder with --home",
+                                    home.string()));
+    }
+    // Two homes whose data/ lead to one folder would play over each other's saves.
+    if (dataFolder_ >= 0 && IsHeldElsewhere(dataFolder_)) {
+        close(file_);
+        close(dataFolder_);
+        throw HomeInUse(
+            fmt::format("the game is already running on the saves in {}, which {} leads to as well; close "
+                        "it, or give this home a data folder of its own",
+                        WhereOf(home / "data"), (home / "data").string()));
+    }
 }
 
 HomeLock::~HomeLock() {
+    if (dataFolder_ >= 0) close(dataFolder_);
     close(file_);
 }
 

@@ -15,10 +15,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The system drops the lock with the process, so a crash leaves none behind.
+// The system drops the lock with the process, so a crash leaves none behind. It holds the folder that data/ leads to
+// as well, which another home's data/ may lead to too.
 class HomeLock {
 public:
-    // Makes the folder if need be. Raises when another program holds it.
+    // Makes the folder if need be. Raises when another program holds it or its data folder.
     explicit HomeLock(const std::filesystem::path& home);
     ~HomeLock();
     HomeLock(const HomeLock&) = delete;
@@ -26,6 +27,7 @@ public:
 
 private:
     int file_;
+    int dataFolder_;  // below zero while the home has none
 };
 
 }  // namespace gorvex

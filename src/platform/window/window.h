@@ -61,8 +61,10 @@ private:
     struct SubBufferCopy;
 
     Vec2 screen_;
-    Video video_;
+    // Made before the display opens and gone after it closes: an error that closing meets (a context or a window that
+    // the display has let go already) would have Xlib end the process, before a refused start has said why.
     std::unique_ptr<DisplayErrors> displayErrors_;
+    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::optional<GlRenderer> renderer_;
