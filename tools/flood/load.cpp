@@ -64,7 +64,7 @@ public:
     LoadCounts Run() {
         nextConnect_ = Clock::now();
         std::array<epoll_event, 256> events{};
-        while (Clock::now() < plan_.until) {
+        while (Clock::now() < plan_.until && (plan_.stop == nullptr || !plan_.stop->load())) {
             const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), TICK_MS);
             for (int i = 0; i < ready; ++i) {
                 Client& client = clients_[events[i].data.u64];
@@ -319,11 +319,13 @@ LoadCounts RunLoad(const LoadPlan& plan) {
             counts[t] = loop.Run();
         });
     }
+    const Clock::time_point start = Clock::now();
     LoadCounts all;
     for (unsigned t = 0; t < threads; ++t) {
         workers[t].join();
         all += counts[t];
     }
+    all.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return all;
 }
 

@@ -1,6 +1,7 @@
 // Many clients on kept connections, spread over loopback source addresses, each sending without a pause.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -24,10 +25,11 @@ struct LoadPlan {
     size_t clients = 1;
     size_t addresses = 1;  // 127.0.0.2 and on
     unsigned threads = 1;
-    Clock::time_point until;
-    std::string bundle;                 // for readers
-    std::chrono::milliseconds hold{0};  // for reconnects: how long a connection stays once answered
-    double connectsPerSecond = 0;       // for reconnects, in all; 0 for as fast as it can
+    Clock::time_point until;                  // the latest that it stops
+    const std::atomic<bool>* stop = nullptr;  // or earlier, once this is set
+    std::string bundle;                       // for readers
+    std::chrono::milliseconds hold{0};        // for reconnects: how long a connection stays once answered
+    double connectsPerSecond = 0;             // for reconnects, in all; 0 for as fast as it can
 };
 
 struct LoadCounts {
@@ -36,6 +38,7 @@ struct LoadCounts {
     uint64_t cut = 0;              // closed by the server before its answer was whole
     uint64_t bytesRead = 0;
     std::map<int, uint64_t> statuses;
+    double seconds = 0;  // that the load ran
 
     uint64_t answered() const;
     LoadCounts& operator+=(const LoadCounts& other);

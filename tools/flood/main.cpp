@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
     app.add_option("--threads", plan.threads, "Threads that run the clients")
         ->capture_default_str()
         ->check(CLI::Range(1, 64));
-    app.add_option("--seconds", seconds, "How long the load runs")->capture_default_str()->check(CLI::Range(1, 600));
+    app.add_option("--seconds", seconds, "How long the load runs at most; with probes, until they end")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 600));
     app.add_option("--bundle", plan.bundle, "The bundle that readers read");
     app.add_option("--hold-ms", holdMs, "Reconnects: how long a connection stays once answered")->capture_default_str();
     app.add_option("--connect-rate", plan.connectsPerSecond, "Reconnects: connects a second in all, 0 for no limit")
@@ -82,9 +84,11 @@ int main(int argc, char** argv) {
     plan.until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     plan.hold = std::chrono::milliseconds(holdMs);
     const std::optional<Kind> kind = kinds.at(load);
+    std::atomic<bool> isProbed{false};
     std::future<LoadCounts> loaded;
     if (kind) {
         plan.kind = *kind;
+        if (!probes.empty() && probeCount > 0) plan.stop = &isProbed;
         loaded = std::async(std::launch::async, [&plan] { return RunLoad(plan); });
     }
 
@@ -92,11 +96,13 @@ int main(int argc, char** argv) {
     for (const std::string& probe : probes) probing.requests.push_back(probeKinds.at(probe));
     probing.timeout = std::chrono::milliseconds(static_cast<int64_t>(probeTimeout * 1000));
     probing.start = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(warmup));
+    probing.until = plan.until;
     const std::vector<ProbeResult> results = RunProbes(probing);
+    isProbed = true;
 
     if (kind) {
         const LoadCounts counts = loaded.get();
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        const double took = counts.seconds;
         fmt::print(
             "load {}: {} clients on {} addresses for {:.1f} s: {} connects ({:.0f} a second), {} failed to "
             "connect, {} answered ({:.0f} a second) {}, {} cut, {:.1f} MB read\n",
@@ -119,8 +125,12 @@ int main(int argc, char** argv) {
             waits += fmt::format("{}{}", waits.empty() ? "" : ", ",
                                  result.seconds ? fmt::format("{:.2f}", *result.seconds) : "none");
         }
-        fmt::print("probes {}: worst {:.2f} s, {} of {} unanswered within {:.0f} s, answers {}\n",
-                   fmt::join(probes, ","), worst, unanswered, results.size(), probeTimeout, StatusesOf(statuses));
+        fmt::print("probes {}: worst {}, {} of {} unanswered within {:.0f} s, answers {}{}\n", fmt::join(probes, ","),
+                   unanswered > 0 ? fmt::format("over {:.0f} s", probeTimeout) : fmt::format("{:.2f} s", worst),
+                   unanswered, results.size(), probeTimeout, StatusesOf(statuses),
+                   results.size() < probeCount
+                       ? fmt::format(" ({} not sent: the load's time ran out)", probeCount - results.size())
+                       : "");
         fmt::print("  waits [{}]\n", waits);
     }
     return 0;

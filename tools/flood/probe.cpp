@@ -83,7 +83,7 @@ ProbeResult Probe(const ProbePlan& plan, const std::string& request) {
 std::vector<ProbeResult> RunProbes(const ProbePlan& plan) {
     std::vector<ProbeResult> results;
     Clock::time_point next = plan.start;
-    for (size_t n = 0; n < plan.count; ++n) {
+    for (size_t n = 0; n < plan.count && Clock::now() < plan.until; ++n) {
         // One at a time, as a player sends them: a slow answer holds the next one back, never bunches them.
         std::this_thread::sleep_until(next);
         next = std::max(next + plan.gap, Clock::now());

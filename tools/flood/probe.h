@@ -19,6 +19,7 @@ struct ProbePlan {
     std::chrono::milliseconds gap{1000};        // from one probe's start to the next
     std::chrono::milliseconds timeout{30'000};  // the game's own
     Clock::time_point start;
+    Clock::time_point until = Clock::time_point::max();  // none begins after it
 };
 
 struct ProbeResult {
