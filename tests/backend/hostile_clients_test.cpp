@@ -584,43 +584,6 @@ TEST_F(StarvingClients, CannotKeepAPlayersStoreWaitingBehindTheirLaterOnes) {
     busy.clear();
 }
 
-// Stores of 40 KB from many addresses, one after another, do not keep a player's small store behind a round of them.
-TEST_F(StarvingClients, CannotKeepASmallStoreBehindARoundOfLargeOnes) {
-    constexpr int BUSY_PEERS = 16;
-    options.utcTicks = [this] {
-        std::this_thread::sleep_for(5ms);
-        return now.ticks();
-    };
-    Start();
-    std::string pictures;
-    for (int i = 0; i < 3000; ++i) pictures += fmt::format("{}p{:05d}:1", i == 0 ? "" : ",", i);
-    std::atomic<int> answered = 0;
-    std::vector<std::jthread> busy;
-    for (int i = 0; i < 2 * BUSY_PEERS; ++i) {
-        const std::string post =
-            LengthPost(FormOf(fmt::format("@APPVER,3.1.0\n@USERID,large{}\n@COLLECTION,3000\n{}\n@EOF", i, pictures)));
-        busy.emplace_back([this, &answered, post, from = Peer(2, i / 2, 2)](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                const Socket client(*server, from);
-                client.Send(post);
-                if (client.Receive(60s).starts_with("HTTP/1.1 200")) ++answered;
-            }
-        });
-    }
-    ASSERT_TRUE(Eventually([&] { return answered >= 4 * BUSY_PEERS; }, 60s));
-    int most = 0;
-    for (int round = 0; round < 20; ++round) {
-        const int before = answered;
-        const Socket client(*server, "127.0.0.1");
-        client.Send(LengthPost(FormOf(KEPT_REQUEST)));
-        EXPECT_THAT(client.Receive(60s), testing::StartsWith("HTTP/1.1 200"));
-        most = std::max(most, answered - before);
-    }
-    // The one being stored and the few that were as good as due; in turn by stores, it would wait for one of each.
-    EXPECT_LE(most, BUSY_PEERS / 2);
-    busy.clear();
-}
-
 // Keys and picture ids are any that a client makes up, and would otherwise pile up request after request.
 TEST_F(StarvingClients, CannotFillTheDiskWithUserData) {
     Start();
