@@ -73,15 +73,17 @@ void Admission::Start(Connection connection, int socket, const std::string& peer
 // When all places are taken, the connection that has kept the server waiting longest gives its place up: clients
 // from many addresses that send their heads a byte at a time, or stop after a head, would otherwise keep every other
 // out. An ordinary request comes at once, so its connection is never the one that has been waited for longest; one
-// that is being answered is never given up. Those given up count until the library has closed them, a bounded few
-// beyond the limit.
+// that is being answered is never given up, and one whose store waits its turn only when none waits on its client.
+// Those given up count until the library has closed them, a bounded few beyond the limit.
 bool Admission::Evict() {
     if (evicting_ >= limits_.evictingAtOnce) return false;
     std::pair<const Connection, Place>* oldest = nullptr;
+    const auto isBefore = [](const Place& place, const Place& other) {
+        return place.isQueued != other.isQueued ? other.isQueued : place.waitingSince < other.waitingSince;
+    };
     for (auto& entry : places_) {
         const Place& place = entry.second;
-        if (place.waitingSince && !place.isEvicted &&
-            (oldest == nullptr || place.waitingSince < oldest->second.waitingSince)) {
+        if (place.waitingSince && !place.isEvicted && (oldest == nullptr || isBefore(place, oldest->second))) {
             oldest = &entry;
         }
     }
@@ -108,6 +110,15 @@ void Admission::MarkWaiting(Connection connection, bool isWaiting) {
     const auto place = places_.find(connection);
     if (place == places_.end()) return;
     place->second.waitingSince = isWaiting ? std::optional(now_()) : std::nullopt;
+    place->second.isQueued = false;
+}
+
+void Admission::MarkQueued(Connection connection) {
+    const std::scoped_lock lock(mutex_);
+    const auto place = places_.find(connection);
+    if (place == places_.end()) return;
+    place->second.waitingSince = now_();
+    place->second.isQueued = true;
 }
 
 void Admission::OpenFile() {

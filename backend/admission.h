@@ -56,6 +56,9 @@ public:
     // Waiting is the server waiting on the connection: for its handshake, head, body or next request, or for the
     // database while its store waits its turn. Not waiting is being answered.
     void MarkWaiting(Connection connection, bool isWaiting);
+    // Waiting for the database with a store that has its turn to come: given up only when no connection is waiting on
+    // its client, since giving it up loses the store and a newcomer gains nothing that an idle one would not give.
+    void MarkQueued(Connection connection);
     void OpenFile();
     void CloseFile();
     Counts counts() const;
@@ -66,6 +69,7 @@ private:
         std::string peer;
         std::optional<Clock::time_point> waitingSince;
         bool isEvicted = false;
+        bool isQueued = false;
     };
 
     bool IsFull() const;

@@ -349,12 +349,12 @@ private:
         if (exchange->answer) return front.Queue(connection, std::move(*exchange->answer));
         Request request = front.RequestOf(connection, *exchange, url, method);
         // What only reads is answered at once; a store waits for the database, so the worker takes it in its turn,
-        // and the connection is put aside meanwhile, waiting as much as one that has yet to send its head.
+        // and the connection is put aside meanwhile, waiting, though given up after those that wait on their client.
         if (request.method == MHD_HTTP_METHOD_POST) {
-            front.admission_.MarkWaiting(connection, true);
+            front.admission_.MarkQueued(connection);
             std::unique_lock lock(front.storesMutex_);
             if (!front.isStopping_) {
-                if (front.stores_.Add(connection, request.peer, Clock::now())) {
+                if (front.stores_.Add(connection, request.peer, Clock::now(), request.body.size())) {
                     MHD_suspend_connection(connection);
                     front.waiting_[connection] = {.exchange = exchange, .request = std::move(request)};
                     lock.unlock();

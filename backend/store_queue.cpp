@@ -4,19 +4,22 @@
 
 namespace gorvex::backend {
 
-bool StoreQueue::Add(Ticket ticket, const std::string& peer, Clock::time_point now) {
+// A peer that had nothing waiting starts from where the queue stands, so that it gains nothing by having been idle;
+// one with stores waiting goes on from its last.
+bool StoreQueue::Add(Ticket ticket, const std::string& peer, Clock::time_point now, size_t bytes) {
     std::deque<Waiting>& stores = peers_[peer];
     if (stores.size() >= limits_.perPeer) {
         if (stores.empty()) peers_.erase(peer);
         return false;
     }
-    if (stores.empty()) turns_.push_back(peer);
-    stores.push_back({.ticket = ticket, .since = now});
+    const uint64_t from = stores.empty() ? served_ : std::max(served_, stores.back().due);
+    stores.push_back({.ticket = ticket, .since = now, .due = from + std::max(bytes, LEAST_COST), .order = arrivals_++});
     waiting_[ticket] = peer;
     return true;
 }
 
 std::optional<StoreQueue::Ticket> StoreQueue::Next(Clock::time_point now, std::vector<Ticket>& expired) {
+    std::deque<Waiting>* first = nullptr;
     for (auto peer = peers_.begin(); peer != peers_.end();) {
         std::deque<Waiting>& stores = peer->second;
         // Each peer's stores are in the order in which they came, so those that waited too long lead.
@@ -26,25 +29,23 @@ std::optional<StoreQueue::Ticket> StoreQueue::Next(Clock::time_point now, std::v
             stores.pop_front();
         }
         if (stores.empty()) {
-            std::erase(turns_, peer->first);
             peer = peers_.erase(peer);
-        } else {
-            ++peer;
+            continue;
         }
+        const Waiting& head = stores.front();
+        if (first == nullptr || head.due < first->front().due ||
+            (head.due == first->front().due && head.order < first->front().order)) {
+            first = &stores;
+        }
+        ++peer;
     }
-    if (turns_.empty()) return std::nullopt;
-    const std::string peer = turns_.front();
-    turns_.pop_front();
-    std::deque<Waiting>& stores = peers_.at(peer);
-    const Ticket next = stores.front().ticket;
-    stores.pop_front();
-    waiting_.erase(next);
-    if (stores.empty()) {
-        peers_.erase(peer);
-    } else {
-        turns_.push_back(peer);
-    }
-    return next;
+    if (first == nullptr) return std::nullopt;
+    const Waiting next = first->front();
+    first->pop_front();
+    waiting_.erase(next.ticket);
+    served_ = std::max(served_, next.due);
+    std::erase_if(peers_, [](const auto& peer) { return peer.second.empty(); });
+    return next.ticket;
 }
 
 bool StoreQueue::Withdraw(Ticket ticket) {
@@ -54,7 +55,7 @@ bool StoreQueue::Withdraw(Ticket ticket) {
     waiting_.erase(found);
     std::deque<Waiting>& stores = peers_.at(peer);
     std::erase_if(stores, [ticket](const Waiting& store) { return store.ticket == ticket; });
-    if (stores.empty()) Drop(peer);
+    if (stores.empty()) peers_.erase(peer);
     return true;
 }
 
@@ -63,13 +64,7 @@ std::vector<StoreQueue::Ticket> StoreQueue::TakeAll() {
     for (const auto& [ticket, peer] : waiting_) all.push_back(ticket);
     waiting_.clear();
     peers_.clear();
-    turns_.clear();
     return all;
-}
-
-void StoreQueue::Drop(const std::string& peer) {
-    peers_.erase(peer);
-    std::erase(turns_, peer);
 }
 
 }  // namespace gorvex::backend

@@ -46,7 +46,8 @@ TEST(Admission, NamesPeersAsLimitsCountThem) {
 // A few connections on a clock that moves only when told; each case plays its moves and says what must be shut.
 TEST(Admission, GivesUpTheConnectionThatKeptTheServerWaitingLongest) {
     struct Move {
-        char what;  // s: start, e: end, w: waiting, a: being answered, f: a file opened, c: it closed
+        char what;  // s: start, e: end, w: waiting, a: being answered, q: its store queued, f: a file opened, c: it
+                    // closed
         int connection;
         std::string peer;  // empty: one of its own
     };
@@ -69,6 +70,18 @@ TEST(Admission, GivesUpTheConnectionThatKeptTheServerWaitingLongest) {
         {.why = "none waiting: the newcomer goes",
          .moves = {{'s', 1}, {'a', 1}, {'s', 2}, {'a', 2}, {'s', 3}, {'a', 3}, {'s', 4}},
          .shut = {4},
+         .connections = 4},
+        {.why = "a store waiting its turn goes after those that wait on their client",
+         .moves = {{'s', 1}, {'q', 1}, {'s', 2}, {'s', 3}, {'s', 4}},
+         .shut = {2},
+         .connections = 4},
+        {.why = "when only stores wait, the oldest goes",
+         .moves = {{'s', 1}, {'q', 1}, {'s', 2}, {'q', 2}, {'s', 3}, {'q', 3}, {'s', 4}},
+         .shut = {1},
+         .connections = 4},
+        {.why = "a store answered waits on its client again",
+         .moves = {{'s', 1}, {'q', 1}, {'s', 2}, {'s', 3}, {'w', 1}, {'s', 4}},
+         .shut = {2},
          .connections = 4},
         {.why = "an open file takes a place",
          .moves = {{'f', 0}, {'s', 1}, {'s', 2}, {'s', 3}},
@@ -108,6 +121,7 @@ TEST(Admission, GivesUpTheConnectionThatKeptTheServerWaitingLongest) {
             if (move.what == 's') admission.Start(connection, move.connection, peer);
             if (move.what == 'e') admission.End(connection);
             if (move.what == 'w' || move.what == 'a') admission.MarkWaiting(connection, move.what == 'w');
+            if (move.what == 'q') admission.MarkQueued(connection);
             if (move.what == 'f') admission.OpenFile();
             if (move.what == 'c') admission.CloseFile();
         }

@@ -110,8 +110,9 @@ TEST(BodyBudget, CutsABodyThatFallsBelowThePace) {
 TEST(StoreQueue, TakesPeersInTurnAndRefusesWhatWaitedTooLong) {
     struct Case {
         const char* why;
-        std::vector<std::string> moves;  // "a1": peer a adds store 1; "-": the next; "+5": five seconds pass
-        std::string answered;            // the stores taken, and x before each refused
+        // "a1": peer a adds store 1; "a1:48000": of so many bytes; "-": the next; "+5": five seconds pass
+        std::vector<std::string> moves;
+        std::string answered;  // the stores taken, and x before each refused
         std::vector<bool> added = {};
     };
     const Case cases[] = {
@@ -124,9 +125,18 @@ TEST(StoreQueue, TakesPeersInTurnAndRefusesWhatWaitedTooLong) {
          .moves = {"a1", "a2", "a3", "-", "a4", "a5"},
          .answered = "1",
          .added = {true, true, false, true, false}},
+        {.why = "a small store passes a round of large ones",
+         .moves = {"a1:48000", "a2:48000", "b3:48000", "b4:48000", "c5:200", "-", "-", "-", "-", "-"},
+         .answered = "51324"},
+        {.why = "a small newcomer waits for no more than one large store of each peer",
+         .moves = {"a1:48000", "a2:48000", "b3:48000", "b4:48000", "-", "c5:200", "-", "-", "-", "-"},
+         .answered = "13524"},
+        {.why = "a peer of small stores takes its share in bytes, not in stores",
+         .moves = {"a1:30000", "b2:100", "b3:100", "-", "-", "b4:100", "-", "-"},
+         .answered = "2341"},
         {.why = "what waited too long is refused",
          .moves = {"a1", "+3", "b2", "a3", "+2", "-", "-"},
-         .answered = "x132"},
+         .answered = "x123"},
     };
     for (const Case& test : cases) {
         StoreQueue queue({.perPeer = 2, .wait = 4s});
@@ -142,8 +152,10 @@ TEST(StoreQueue, TakesPeersInTurnAndRefusesWhatWaitedTooLong) {
                 for (const auto ticket : expired) answered += fmt::format("x{}", reinterpret_cast<intptr_t>(ticket));
                 if (next) answered += std::to_string(reinterpret_cast<intptr_t>(*next));
             } else {
-                const auto ticket = reinterpret_cast<StoreQueue::Ticket>(intptr_t{std::stoi(move.substr(1))});
-                added.push_back(queue.Add(ticket, move.substr(0, 1), now));
+                const size_t colon = move.find(':');
+                const auto ticket = reinterpret_cast<StoreQueue::Ticket>(intptr_t{std::stoi(move.substr(1, colon))});
+                const size_t bytes = colon == std::string::npos ? 0 : std::stoul(move.substr(colon + 1));
+                added.push_back(queue.Add(ticket, move.substr(0, 1), now, bytes));
             }
         }
         EXPECT_EQ(answered, test.answered) << test.why;
