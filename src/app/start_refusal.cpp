@@ -72,12 +72,15 @@ private:
 constexpr int windowTries = 5;
 constexpr auto betweenTries = std::chrono::milliseconds(300);
 
+// None when no display is named at all: standard error, which said why in its first line, is then the only place.
 std::unique_ptr<Window> OpenWindow(ScreenSize screen) {
+    const bool isDisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     for (int tried = 1;; ++tried) {
         try {
             return std::make_unique<Window>("ゴルヴェクスPrime", screen);
         } catch (const std::exception& error) {
-            if (tried == windowTries || !std::getenv("DISPLAY")) throw;
+            if (!isDisplayNamed) return nullptr;
+            if (tried == windowTries) throw;
             Log::Warning(fmt::format("the window did not open ({}); trying again", error.what()));
             std::this_thread::sleep_for(betweenTries);
         }
@@ -129,6 +132,7 @@ void ShowStartRefusal(ScreenSize screen, const std::string& message) {
     bool isClosed = false;
     try {
         const std::unique_ptr<Window> window = OpenWindow(screen);
+        if (!window) return;
         const ThrowAwayHome home;
         const Device device({.home = home.path(), .screen = screen, .syncFiles = false});
         World world;
@@ -143,8 +147,7 @@ void ShowStartRefusal(ScreenSize screen, const std::string& message) {
         RunMainLoop(*window, world);
         if (!isClosed) Log::Warning("the window that tells why the start cannot go on ended before it was closed");
     } catch (const std::exception& error) {
-        // Without a display there is only standard error, which has said why in its first line; this says why the
-        // window did not say it too.
+        // Standard error has said why in its first line; this says why the window did not say it too.
         Log::Error(
             fmt::format("the window that tells why the start cannot go on could not be shown: {}", error.what()));
     }

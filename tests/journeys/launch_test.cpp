@@ -96,30 +96,45 @@ TEST(Launch, AStartThatCannotGoOnSaysWhy) {
     }
 }
 
-// Without a display the window cannot say why the start was refused, and the log says why it could not.
+// Without a display named, standard error alone says why the start was refused, and nothing more is logged; a display
+// that is named and cannot be reached leaves the log saying why the window did not say it too.
 TEST(Launch, ARefusalWhoseWindowCannotOpenSaysWhyItDidNot) {
-    struct NoDisplay {
+    struct Displays {
         std::vector<std::pair<const char*, std::optional<std::string>>> kept;
-        NoDisplay() {
+        explicit Displays(const char* display) {
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
                 const char* value = std::getenv(name);
                 kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
                 unsetenv(name);
             }
+            if (display) setenv("DISPLAY", display, 1);
         }
-        ~NoDisplay() {
+        ~Displays() {
             for (const auto& [name, value] : kept) {
-                if (value) setenv(name, value->c_str(), 1);
+                if (value) {
+                    setenv(name, value->c_str(), 1);
+                } else {
+                    unsetenv(name);
+                }
             }
         }
-        NoDisplay(const NoDisplay&) = delete;
-        NoDisplay& operator=(const NoDisplay&) = delete;
-    } const noDisplay;
-    std::vector<std::string> logged;
-    const Log::Listener listener([&logged](LogType, std::string_view message) { logged.emplace_back(message); });
-    ShowStartRefusal({640, 1136}, "ゲームはすでに起動しています。");
-    EXPECT_THAT(logged, testing::ElementsAre(testing::AllOf(testing::HasSubstr("could not be shown"),
-                                                            testing::HasSubstr("no display"))));
+        Displays(const Displays&) = delete;
+        Displays& operator=(const Displays&) = delete;
+    };
+    const struct {
+        const char* display;
+        size_t errors;
+    } cases[] = {{nullptr, 0}, {":9876", 1}};
+    for (const auto& [display, errors] : cases) {
+        const Displays displays(display);
+        std::vector<std::string> logged;
+        const Log::Listener listener([&logged](LogType type, std::string_view message) {
+            if (type == LogType::Error) logged.emplace_back(message);
+        });
+        ShowStartRefusal({640, 1136}, "ゲームはすでに起動しています。");
+        EXPECT_EQ(logged.size(), errors) << (display ? display : "no display");
+        for (const std::string& message : logged) EXPECT_THAT(message, testing::HasSubstr("could not be shown"));
+    }
 }
 
 }  // namespace
