@@ -81,7 +81,7 @@ std::unique_ptr<Window> OpenWindow(ScreenSize screen) {
         } catch (const std::exception& error) {
             if (!isDisplayNamed) return nullptr;
             if (tried == windowTries) throw;
-            Log::Warning(fmt::format("the window did not open ({}); trying again", error.what()));
+            Log::Info(fmt::format("the window did not open ({}); trying again", error.what()));
             std::this_thread::sleep_for(betweenTries);
         }
     }
@@ -145,11 +145,11 @@ void ShowStartRefusal(ScreenSize screen, const std::string& message) {
         });
         world.LoadScreen(screenName);
         RunMainLoop(*window, world);
-        if (!isClosed) Log::Warning("the window that tells why the start cannot go on ended before it was closed");
+        if (!isClosed) Log::Info("the window that tells why the start cannot go on ended before it was closed");
     } catch (const std::exception& error) {
-        // Standard error has said why in its first line; this says why the window did not say it too.
-        Log::Error(
-            fmt::format("the window that tells why the start cannot go on could not be shown: {}", error.what()));
+        // Standard error has said why in its first line, the one reason that it gives; this only adds why the window
+        // did not say it too.
+        Log::Info(fmt::format("the window that tells why the start cannot go on could not be shown: {}", error.what()));
     }
 }
 

@@ -123,17 +123,16 @@ TEST(Launch, ARefusalWhoseWindowCannotOpenSaysWhyItDidNot) {
     };
     const struct {
         const char* display;
-        size_t errors;
+        size_t notes;
     } cases[] = {{nullptr, 0}, {":9876", 1}};
-    for (const auto& [display, errors] : cases) {
+    for (const auto& [display, notes] : cases) {
         const Displays displays(display);
         std::vector<std::string> logged;
-        const Log::Listener listener([&logged](LogType type, std::string_view message) {
-            if (type == LogType::Error) logged.emplace_back(message);
+        const Log::Listener listener([&logged](LogType /*type*/, std::string_view message) {
+            if (message.find("could not be shown") != std::string_view::npos) logged.emplace_back(message);
         });
         ShowStartRefusal({640, 1136}, "ゲームはすでに起動しています。");
-        EXPECT_EQ(logged.size(), errors) << (display ? display : "no display");
-        for (const std::string& message : logged) EXPECT_THAT(message, testing::HasSubstr("could not be shown"));
+        EXPECT_EQ(logged.size(), notes) << (display ? display : "no display");
     }
 }
 
